@@ -1,0 +1,35 @@
+# The two set-up commands: `make run` and `make test`. Each installs what is missing first.
+.PHONY: all deps build run test test-asan bench screenshots format clean
+
+all: build
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	./build/src/qt/kvarnely
+
+test: build
+	ctest --preset default
+	$(MAKE) --no-print-directory test-asan
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	./build/bench/kvarnely_bench
+
+screenshots: build
+	./scripts/screenshots.sh build/src/qt/kvarnely docs
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-asan

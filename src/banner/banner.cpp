@@ -1,0 +1,34 @@
+#include "banner/banner.h"
+
+namespace kvarnely {
+
+void blinkStep(BannerLabel& line) {
+    line.setVisible(!line.visible());
+}
+
+void scrollStep(BannerLabel& line, float panelWidth) {
+    constexpr float kStep = 100.0f;
+    constexpr float kWrapBelow = -4300.0f;
+    line.setLeft(line.left() - kStep);
+    if (line.left() < kWrapBelow) {
+        line.setLeft(panelWidth);
+    }
+}
+
+void jumpStep(BannerLabel& line, RandomSource& random, std::int16_t& bannerLeft) {
+    // In double the product of a 24-bit value and 1000 is exact, so only the final rounding counts.
+    bannerLeft =
+        static_cast<std::int16_t>(roundHalfEven(static_cast<double>(random.next()) * 1000.0));
+    line.setLeft(bannerLeft);
+}
+
+void driftStep(BannerLabel& line, DriftSteps& steps) {
+    constexpr float kTurnRight = 1000.0f;
+    constexpr float kTurnDown = 500.0f;
+    line.setLeft(static_cast<float>(steps.stepX * 100) + line.left());
+    line.setTop(static_cast<float>(steps.stepY * 80) + line.top());
+    steps.stepX = line.left() > kTurnRight ? -1 : 1;
+    steps.stepY = line.top() > kTurnDown ? -1 : 1;
+}
+
+}  // namespace kvarnely

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/twips.h"
+
+namespace kvarnely {
+
+struct FontDesign {
+    std::string_view face;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+enum class TextColour { Standard, Blue };
+
+struct BannerLabelDesign {
+    std::string_view name;
+    TwipRect box;  // relative to the panel's inside
+    std::string_view text;
+    FontDesign font;
+    TextColour colour;
+};
+
+enum class BannerBitmap { Menu, Board };
+
+// A window's advertising panel: a picture box with the line and the web address on it.
+struct BannerDesign {
+    std::string_view panelName;
+    TwipRect panel;  // relative to the window's client area
+    BannerBitmap bitmap;
+    BannerLabelDesign line;
+    BannerLabelDesign address;
+    int timerIntervalMs;
+};
+
+inline constexpr std::string_view kBannerLine = "Tovrian - the best coin exchange site";
+// A reserved example domain, so the address can never lead to a real site.
+inline constexpr std::string_view kWebAddress = "www.tovrian.example";
+
+inline constexpr FontDesign kMenuLineFont{"Times New Roman", 15.75, true, true};
+inline constexpr FontDesign kBoardLineFont{"Times New Roman", 14.25, true, true};
+inline constexpr FontDesign kAddressFont{"MS Serif", 9.75, true, false};
+
+inline constexpr BannerDesign kMenuBanner{
+    "Picture1",
+    {120, 1080, 6495, 975},
+    BannerBitmap::Menu,
+    {"Label1", {1320, 360, 5175, 375}, kBannerLine, kMenuLineFont, TextColour::Standard},
+    {"Label2", {2160, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
+    100,
+};
+
+inline constexpr BannerDesign kNoviceBanner{
+    "Picture2",
+    {1920, 240, 5895, 1455},
+    BannerBitmap::Board,
+    {"Label3", {1200, 600, 4575, 375}, kBannerLine, kBoardLineFont, TextColour::Standard},
+    {"Label4", {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
+    200,
+};
+
+inline constexpr BannerDesign kSpecialistBanner{
+    "Picture2",
+    {1920, 240, 5775, 1455},
+    BannerBitmap::Board,
+    {"Label3",
+     {1080, 600, 4575, 375},
+     "Tovrian - the best coin exchange site ",  // this window's copy ends in a blank
+     kBoardLineFont,
+     TextColour::Standard},
+    {"Label4", {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
+    200,
+};
+
+inline constexpr BannerDesign kProfessionalBanner{
+    "Picture2",
+    {2040, 240, 5895, 1455},
+    BannerBitmap::Board,
+    {"Label3", {1320, 600, 4575, 375}, kBannerLine, kBoardLineFont, TextColour::Standard},
+    {"Label6", {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
+    200,
+};
+
+}  // namespace kvarnely

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/twips.h"
+#include "banner/banner_design.h"
+#include "board/board.h"
+
+namespace kvarnely {
+
+inline constexpr int kCellSize = 495;
+
+// Cells run down the columns, 600 twips apart.
+constexpr TwipRect cellRect(CellIndex cell) {
+    return {120 + 600 * (cell / 3), 120 + 600 * (cell % 3), kCellSize, kCellSize};
+}
+
+// The move labels size themselves to their text; this is their size while empty.
+inline constexpr int kMoveLabelEmptyWidth = 45;
+inline constexpr int kMoveLabelHeight = 195;
+
+struct BoardDesign {
+    int clientWidth;
+    int clientHeight;
+    // Where the move labels stand: out of sight, below the client area or behind the banner.
+    TwipPoint label1;
+    TwipPoint label2;
+    const BannerDesign& banner;
+};
+
+inline constexpr BoardDesign kForm1Design{7890, 1935, {2520, 3360}, {2520, 4680}, kNoviceBanner};
+inline constexpr BoardDesign kForm2Design{7800, 1980, {2760, 840}, {2760, 1560}, kSpecialistBanner};
+inline constexpr BoardDesign kForm4Design{
+    8070, 1965, {2760, 480}, {2640, 1440}, kProfessionalBanner};
+
+}  // namespace kvarnely
