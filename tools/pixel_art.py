@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Draws the game's pixel art and writes it to assets/ as XPM files.
+
+Run from the repository root:  python3 tools/pixel_art.py
+
+The marks and the large icon are drawn geometrically, the marks then trimmed by
+a few hand-picked pixels to their exact pixel counts; the 16-pixel pictures are
+character grids. Nothing is written if a size, colour or count drifts, because
+the tests pin them.
+"""
+
+import math
+import os
+import sys
+
+# The 16-colour VGA palette; nothing else is used.
+PALETTE = {
+    "black": "#000000",
+    "maroon": "#800000",
+    "green": "#008000",
+    "olive": "#808000",
+    "navy": "#000080",
+    "purple": "#800080",
+    "teal": "#008080",
+    "silver": "#C0C0C0",
+    "gray": "#808080",
+    "red": "#FF0000",
+    "lime": "#00FF00",
+    "yellow": "#FFFF00",
+    "blue": "#0000FF",
+    "fuchsia": "#FF00FF",
+    "aqua": "#00FFFF",
+    "white": "#FFFFFF",
+}
+
+# Pixel characters in the XPM files, so a file stays readable as text.
+SYMBOLS = {
+    None: " ",
+    "black": "k",
+    "navy": "n",
+    "blue": "b",
+    "olive": "o",
+    "white": "w",
+    "silver": "s",
+    "gray": "g",
+    "aqua": "a",
+}
+
+# Characters for the hand-drawn grids below.
+GRID_KEY = {
+    ".": None,
+    "K": "black",
+    "W": "white",
+    "O": "olive",
+    "N": "navy",
+    "A": "aqua",
+    "S": "silver",
+    "G": "gray",
+}
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.pixels = [[None] * width for _ in range(height)]
+
+    def set(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def paint(self, points, colour):
+        for x, y in points:
+            self.set(x, y, colour)
+
+    def counts(self):
+        result = {}
+        for row in self.pixels:
+            for colour in row:
+                result[colour] = result.get(colour, 0) + 1
+        return result
+
+
+def from_grid(rows):
+    canvas = Canvas(len(rows[0]), len(rows))
+    for y, row in enumerate(rows):
+        assert len(row) == canvas.width, f"ragged grid row {y}"
+        for x, ch in enumerate(row):
+            canvas.set(x, y, GRID_KEY[ch])
+    return canvas
+
+
+def mirrored(points, width):
+    return {(width - 1 - x, y) for x, y in points}
+
+
+def cross():
+    """Two 6-pixel-wide diagonal bands (about 4 pixels thick across the stroke).
+
+    The "\\" stroke lies on top, so its navy line runs unbroken through the
+    crossing while the "/" stroke's line stops at it.
+    """
+    size = 32
+    lo, hi = 1, size - 2
+    # x - y offsets of the band; an even width has no middle pixel, so the navy
+    # line at offset 1 sits just off the stroke's centre line.
+    band = range(-2, 4)
+    down = {(x, y) for x in range(lo, hi + 1) for y in range(lo, hi + 1) if x - y in band}
+    # Blunt the long thin spurs the square clip leaves at each tip.
+    down -= {(4, 1), (1, 3), (30, 27), (28, 30)}
+    down_line = {(x, y) for x, y in down if x - y == 1}
+    up = mirrored(down, size)
+    up_line = mirrored(down_line, size)
+
+    canvas = Canvas(size, size)
+    canvas.paint(up, "blue")
+    canvas.paint(up_line, "navy")
+    canvas.paint(down, "blue")
+    canvas.paint(down_line, "navy")
+    # The blue count is odd, so a mirror image is one pixel too many; the lower
+    # left tip gives it up.
+    canvas.set(2, 30, None)
+    return canvas
+
+
+def nought():
+    """A blue ring two to three pixels thick with a navy circle along its inside."""
+    size = 32
+    centre = (size - 1) / 2
+
+    canvas = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - centre, y - centre)
+            # 12.2..13.0 picks out a one-pixel, 8-connected circle.
+            if 12.2 <= r <= 13.0:
+                canvas.set(x, y, "navy")
+            elif 11.9 <= r <= 14.25:
+                canvas.set(x, y, "blue")
+    # Two of the eight single-pixel bumps on the inner edge go, to hit the count.
+    canvas.set(12, 4, None)
+    canvas.set(19, 4, None)
+    return canvas
+
+
+def exit_door():
+    """An open door and an arrow pointing up, out of the room.
+
+    The leaf, seen almost edge-on, is taller at its free edge than at the hinge.
+    """
+    return from_grid(
+        [
+            ".K..............",
+            ".KK.............",
+            ".KOK............",
+            ".KOOKKKKK.......",
+            ".KOOKWWWK.......",
+            ".KOOKWWWK.......",
+            ".KOOKWWWK.......",
+            ".KOOKWWWK....N..",
+            ".KOOKWWWK...NNN.",
+            ".KKOKWWWK..N.N.N",
+            ".KOOKWWWK....N..",
+            ".KOOKWWWK....N..",
+            ".KOOKWWWK....N..",
+            ".KOOKWWWK....N..",
+            ".KOKK........N..",
+            ".KKK.........N..",
+        ]
+    )
+
+
+def square_to_quad(quad):
+    """Projective map taking the unit square's corners, clockwise from (0,0), to quad.
+
+    Returns the inverse map: (x, y) -> (u, v), so a pixel can ask where on the
+    sheet it lies (Heckbert's closed form, then the adjugate of its matrix).
+    """
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = quad
+    dx1, dx2, dx3 = x1 - x2, x3 - x2, x0 - x1 + x2 - x3
+    dy1, dy2, dy3 = y1 - y2, y3 - y2, y0 - y1 + y2 - y3
+    den = dx1 * dy2 - dx2 * dy1
+    g = (dx3 * dy2 - dx2 * dy3) / den
+    h = (dx1 * dy3 - dx3 * dy1) / den
+    a, b, c = x1 - x0 + g * x1, x3 - x0 + h * x3, x0
+    d, e, f = y1 - y0 + g * y1, y3 - y0 + h * y3, y0
+    # Adjugate of [[a, b, c], [d, e, f], [g, h, 1]].
+    m = [
+        [e - f * h, c * h - b, b * f - c * e],
+        [f * g - d, a - c * g, c * d - a * f],
+        [d * h - e * g, b * g - a * h, a * e - b * d],
+    ]
+
+    def inverse(x, y):
+        w = m[2][0] * x + m[2][1] * y + m[2][2]
+        return (m[0][0] * x + m[0][1] * y + m[0][2]) / w, (m[1][0] * x + m[1][1] * y + m[1][2]) / w
+
+    return inverse
+
+
+def window_icon(mono):
+    """A blank window seen at a slant: title strip, menu band, white client area.
+
+    In black and white the title strip turns black and the shadow is dithered,
+    so that it does not merge with the outline.
+    """
+    size, shadow = 32, 2
+    # Sheet corners clockwise from top left; the right edge is the far one.
+    where = square_to_quad([(3.2, 3.2), (25.8, 7.2), (26.8, 25.8), (4.2, 28.8)])
+    # Where, down the sheet, the title strip and the menu band end.
+    title, band = 0.16, 0.28
+
+    def sheet_at(x, y):
+        u, v = where(x + 0.5, y + 0.5)
+        return v if 0 <= u <= 1 and 0 <= v <= 1 else None
+
+    def inside(x, y):
+        return 0 <= x < size and 0 <= y < size and sheet_at(x, y) is not None
+
+    def crosses(x, y, v, limit):
+        # A one-pixel rule: this pixel is above the limit, the one below is past it.
+        below = sheet_at(x, y + 1) if y + 1 < size else None
+        return v < limit and below is not None and below >= limit
+
+    canvas = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            v = sheet_at(x, y)
+            if v is None:
+                if inside(x - shadow, y - shadow):
+                    canvas.set(x, y, ("black" if (x + y) % 2 else None) if mono else "gray")
+                continue
+            # Eight neighbours, so the outline has no diagonal gaps at its steps.
+            edge = not all(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+            if edge or crosses(x, y, v, band):
+                colour = "black"
+            elif v < title:
+                colour = "black" if mono else "aqua"
+            elif v < band:
+                colour = "white" if mono else "silver"
+            else:
+                colour = "white"
+            canvas.set(x, y, colour)
+    return canvas
+
+
+def small_window_icon():
+    """The 16-pixel window icon, drawn by hand: at this size every step of the
+    slanted outline has to be placed deliberately."""
+    return from_grid(
+        [
+            "................",
+            ".KKKK...........",
+            ".KAAAKKKK.......",
+            ".KAAAAAAAKKKK...",
+            ".KSSSAAAAAAAKG..",
+            ".KWWWSSSSAAAKG..",
+            ".KWWWWWWWSSSKG..",
+            ".KWWWWWWWWWWKG..",
+            "..KWWWWWWWWWWKG.",
+            "..KWWWWWWWWWWKG.",
+            "..KWWWWWWWWWWKG.",
+            "..KWWWWWWWWWWKG.",
+            "..KWWWWWWWKKKKG.",
+            "..KWWWWKKKGGGGG.",
+            "..KKKKKGGGG.....",
+            "...GGGGG........",
+        ]
+    )
+
+
+def write_xpm(canvas, path):
+    colours = sorted({c for row in canvas.pixels for c in row}, key=lambda c: SYMBOLS[c])
+    name = os.path.splitext(os.path.basename(path))[0] + "_xpm"
+    lines = [
+        "/* XPM */",
+        f"static const char *const {name}[] = {{",
+        f'"{canvas.width} {canvas.height} {len(colours)} 1",',
+    ]
+    for colour in colours:
+        value = "None" if colour is None else PALETTE[colour]
+        lines.append(f'"{SYMBOLS[colour]} c {value}",')
+    rows = ['"' + "".join(SYMBOLS[c] for c in row) + '"' for row in canvas.pixels]
+    lines.append(",\n".join(rows))
+    lines.append("};")
+    with open(path, "w", encoding="ascii", newline="\n") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def check(name, canvas, size, expected, allowed=None):
+    """Exits with a message unless the image has the size and counts asked for."""
+    problems = []
+    if (canvas.width, canvas.height) != size:
+        problems.append(f"size {canvas.width}x{canvas.height}, want {size[0]}x{size[1]}")
+    got = canvas.counts()
+    for colour, want in expected.items():
+        if got.get(colour, 0) != want:
+            problems.append(f"{colour or 'transparent'}: {got.get(colour, 0)}, want {want}")
+    allowed = set(PALETTE) | {None} if allowed is None else allowed
+    for colour in got:
+        if colour not in allowed:
+            problems.append(f"unexpected colour {colour}")
+    if problems:
+        sys.exit(f"{name}: " + "; ".join(problems))
+
+
+def main():
+    if not os.path.isdir("assets"):
+        sys.exit("run from the repository root")
+    mono = {"black", "white", None}
+    marks = {"blue", "navy", None}
+    images = [
+        ("cross", cross(), (32, 32), {"blue": 260, "navy": 55, None: 709}, marks),
+        ("nought", nought(), (32, 32), {"blue": 118, "navy": 72, None: 834}, marks),
+        ("exit", exit_door(), (16, 16), {None: 142}, None),
+        ("icon32_mono", window_icon(mono=True), (32, 32), {}, mono),
+        ("icon32", window_icon(mono=False), (32, 32), {}, None),
+        ("icon16", small_window_icon(), (16, 16), {}, None),
+    ]
+    # Check everything before writing anything, so a bad edit leaves the assets alone.
+    for name, canvas, size, expected, allowed in images:
+        check(name, canvas, size, expected, allowed)
+    for name, canvas, _, _, _ in images:
+        write_xpm(canvas, os.path.join("assets", name + ".xpm"))
+
+
+if __name__ == "__main__":
+    main()
