@@ -10,7 +10,7 @@ namespace kvarnely {
 namespace {
 
 class SilentHost final : public GameHost {
-  public:
+public:
     void showMessage(std::string_view) override {}
     void returnToMenu() override { over = true; }
     bool over = false;

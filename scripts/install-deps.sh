@@ -10,7 +10,7 @@ packages=(
     # fonts: Liberation Serif stands in for Times New Roman, metric for metric
     fonts-liberation2 fontconfig
     # tests of the real program: a virtual display, clicks, screenshots, window properties
-    xvfb xauth xdotool imagemagick x11-utils openbox
+    xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
 )
 
 missing=()

@@ -37,7 +37,7 @@ const QRect kSloganBox(88, 24, 345, 25);
 
 // Small xorshift generator: std:: distributions differ between library vendors, this does not.
 class Rng {
-  public:
+public:
     explicit Rng(std::uint32_t seed) : state_(seed != 0 ? seed : 0x9e3779b9u) {}
 
     std::uint32_t next() {
@@ -49,7 +49,7 @@ class Rng {
     double uniform(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
 
-  private:
+private:
     std::uint32_t state_;
 };
 

@@ -7,7 +7,7 @@ namespace kvarnely {
 
 // The level menu's handlers.
 class Form3 {
-  public:
+public:
     Form3(Navigation& navigation, BannerLabel& label1);
 
     void Command4_Click();  // "Новичок"
@@ -16,7 +16,7 @@ class Form3 {
     void Command1_Click();  // "Выход"
     void Timer1_Timer();
 
-  private:
+private:
     Navigation& navigation_;
     BannerLabel& label1_;
 };

@@ -8,7 +8,7 @@ enum class WindowId { Form1, Form2, Form3, Form4 };
 
 // The front end's half of navigation: it makes and unmakes the real windows.
 class WindowSystem {
-  public:
+public:
     virtual ~WindowSystem() = default;
     // Creates the window afresh from its design, runs its load handler and shows it.
     virtual void createWindow(WindowId id) = 0;
@@ -20,7 +20,7 @@ class WindowSystem {
 
 // Which window is open, and how one replaces another.
 class Navigation {
-  public:
+public:
     explicit Navigation(WindowSystem& windows);
 
     void start();
@@ -41,7 +41,7 @@ class Navigation {
     [[nodiscard]] bool isOpen(WindowId id) const;
     [[nodiscard]] bool ended() const { return ended_; }
 
-  private:
+private:
     void Form_Unload(WindowId board);
 
     WindowSystem& windows_;

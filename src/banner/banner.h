@@ -8,7 +8,7 @@ namespace kvarnely {
 
 // A banner label as the animations see it: positions in twips, stored exactly as set.
 class BannerLabel {
-  public:
+public:
     virtual ~BannerLabel() = default;
     [[nodiscard]] virtual float left() const = 0;
     virtual void setLeft(float twips) = 0;

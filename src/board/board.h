@@ -23,7 +23,7 @@ enum class Mark { Empty, Player, Computer };
 // Everything the game logic may do to a board window. The program implements it over widgets,
 // the tests over plain data; the logic cannot tell them apart.
 class Board {
-  public:
+public:
     virtual ~Board() = default;
 
     virtual void setCellPicture(CellIndex cell, Image image) = 0;

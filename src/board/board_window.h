@@ -30,7 +30,7 @@ struct BoardVariables {
 
 // What a board window needs from the rest of the program when a game ends.
 class GameHost {
-  public:
+public:
     virtual ~GameHost() = default;
     // Shows the judge's message and returns once the player has dismissed it.
     virtual void showMessage(std::string_view text) = 0;
@@ -43,7 +43,7 @@ enum class Game { GoesOn, Over };
 
 // The turn of a board window, written once for the three levels.
 class BoardWindow {
-  public:
+public:
     BoardWindow(const Level& level, Board& board, GameHost& host, RandomSource& random,
                 BoardVariables& variables);
 
@@ -57,7 +57,7 @@ class BoardWindow {
     // The judge.
     Game qwe();
 
-  private:
+private:
     Game endGame(std::string_view message);
     [[nodiscard]] bool blockingRuleApplies(CellIndex& target) const;
 

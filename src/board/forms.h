@@ -25,21 +25,21 @@ struct BoardControls {
 
 // The Novice board: random replies, a silent end on a full board, a scrolling line.
 class Form1 final : public BoardWindow {
-  public:
+public:
     Form1(BoardControls controls, GameHost& host, RandomSource& random, WindowVariables& vars);
     void Timer1_Timer();
 
-  private:
+private:
     BannerLabel& label3_;
 };
 
 // The Specialist board: blocks, takes the centre, then draws; its line jumps at random.
 class Form2 final : public BoardWindow {
-  public:
+public:
     Form2(BoardControls controls, GameHost& host, RandomSource& random, WindowVariables& vars);
     void Timer1_Timer();
 
-  private:
+private:
     BannerLabel& label3_;
     RandomSource& random_;
     std::int16_t& bannerLeft_;
@@ -47,11 +47,11 @@ class Form2 final : public BoardWindow {
 
 // The Professional board: opens in the centre, blocks, then draws; its line drifts and shakes.
 class Form4 final : public BoardWindow {
-  public:
+public:
     Form4(BoardControls controls, GameHost& host, RandomSource& random, WindowVariables& vars);
     void Timer1_Timer();
 
-  private:
+private:
     BannerLabel& label3_;
     DriftSteps& steps_;
 };

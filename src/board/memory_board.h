@@ -10,7 +10,7 @@ namespace kvarnely {
 
 // A board over plain data, as a freshly opened window has it: all cells empty and enabled.
 class MemoryBoard final : public Board {
-  public:
+public:
     // Handles of the two images; distinct and non-zero, like a real image list's.
     static constexpr Handle kCrossHandle = 101;
     static constexpr Handle kNoughtHandle = 202;
@@ -31,7 +31,7 @@ class MemoryBoard final : public Board {
     // The board in the constructor's notation, for readable test failures.
     [[nodiscard]] std::string cells() const;
 
-  private:
+private:
     struct Cell {
         Handle picture = 0;
         bool enabled = true;

@@ -6,7 +6,7 @@ namespace kvarnely {
 
 // Where the program's random values come from: uniform single-precision values in [0, 1).
 class RandomSource {
-  public:
+public:
     virtual ~RandomSource() = default;
     [[nodiscard]] virtual float next() = 0;
 };
@@ -14,10 +14,10 @@ class RandomSource {
 // The program's one generator. It always starts from the same state and is never reseeded, so
 // every run draws the same sequence; all its consumers share it.
 class Generator final : public RandomSource {
-  public:
+public:
     [[nodiscard]] float next() override;
 
-  private:
+private:
     std::uint64_t state_ = 0x6b7661726e656c79;  // fixed start: the same sequence in every run
 };
 

@@ -17,7 +17,7 @@ using testing::ScriptedRandom;
 
 // A label that keeps its twips exactly, as the windows' labels do.
 class MemoryLabel final : public BannerLabel {
-  public:
+public:
     MemoryLabel(float left, float top) : left_(left), top_(top) {}
     float left() const override { return left_; }
     void setLeft(float twips) override { left_ = twips; }
@@ -26,7 +26,7 @@ class MemoryLabel final : public BannerLabel {
     bool visible() const override { return visible_; }
     void setVisible(bool visible) override { visible_ = visible; }
 
-  private:
+private:
     float left_;
     float top_;
     bool visible_ = true;

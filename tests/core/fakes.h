@@ -16,7 +16,7 @@ namespace kvarnely::testing {
 
 // Hands out the given values in order; running out is a test failure, not a silent default.
 class ScriptedRandom final : public RandomSource {
-  public:
+public:
     explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
 
     float next() override {
@@ -28,7 +28,7 @@ class ScriptedRandom final : public RandomSource {
 
     [[nodiscard]] std::size_t taken() const { return taken_; }
 
-  private:
+private:
     std::vector<float> values_;
     std::size_t taken_ = 0;
 };
@@ -48,7 +48,7 @@ inline std::vector<float> valuesFor(std::initializer_list<CellIndex> cells) {
 
 // Records the messages and the end of the game, and lets a board refuse use after the end.
 class RecordingHost final : public GameHost {
-  public:
+public:
     void showMessage(std::string_view text) override {
         EXPECT_EQ(returns, 0) << "a message after the game ended";
         messages.emplace_back(text);
@@ -61,7 +61,7 @@ class RecordingHost final : public GameHost {
 
 // A board that fails the test when it is used after the game has returned to the menu.
 class ClosingBoard final : public Board {
-  public:
+public:
     ClosingBoard(Board& inner, const RecordingHost& host) : inner_(inner), host_(host) {}
 
     void setCellPicture(CellIndex cell, Image image) override {
@@ -93,7 +93,7 @@ class ClosingBoard final : public Board {
         return inner_.labelText(label);
     }
 
-  private:
+private:
     void check() const { EXPECT_EQ(host_.returns, 0) << "the board was touched after it closed"; }
 
     Board& inner_;

@@ -26,7 +26,7 @@ std::string nameOf(WindowId id) {
 }
 
 class RecordingWindows final : public WindowSystem {
-  public:
+public:
     void createWindow(WindowId id) override { log.push_back("open " + nameOf(id)); }
     void destroyWindow(WindowId id) override { log.push_back("close " + nameOf(id)); }
     void endProgram() override { log.emplace_back("end"); }
@@ -35,7 +35,7 @@ class RecordingWindows final : public WindowSystem {
 };
 
 class NullLabel final : public BannerLabel {
-  public:
+public:
     float left() const override { return 0; }
     void setLeft(float) override {}
     float top() const override { return 0; }

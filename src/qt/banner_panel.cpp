@@ -1,0 +1,32 @@
+#include "qt/banner_panel.h"
+
+#include "qt/pixels.h"
+#include "qt/text.h"
+
+namespace kvarnely::qt {
+
+namespace {
+
+QString bitmapFile(BannerBitmap bitmap) {
+    switch (bitmap) {
+        case BannerBitmap::Menu:
+            return QStringLiteral(":/assets/banner_menu.bmp");
+        case BannerBitmap::Board:
+            break;
+    }
+    return QStringLiteral(":/assets/banner_board.bmp");
+}
+
+}  // namespace
+
+// The frame is set up by PictureBox before the labels are placed from its inner corner.
+BannerPanel::BannerPanel(const BannerDesign& design, QWidget* parent)
+    : PictureBox(parent),
+      line_(design.line, contentsRect().topLeft(), this),
+      address_(design.address, contentsRect().topLeft(), this) {
+    setObjectName(toQString(design.panelName));
+    setGeometry(pixelRect(design.panel));
+    setPicture(QPixmap(bitmapFile(design.bitmap)));
+}
+
+}  // namespace kvarnely::qt

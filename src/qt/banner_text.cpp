@@ -1,0 +1,65 @@
+#include "qt/banner_text.h"
+
+#include <QFont>
+#include <QPalette>
+
+#include "qt/pixels.h"
+#include "qt/text.h"
+
+namespace kvarnely::qt {
+
+namespace {
+
+QFont fontOf(const FontDesign& design) {
+    QFont font(toQString(design.face));
+    font.setPointSizeF(design.points);
+    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(design.italic);
+    return font;
+}
+
+}  // namespace
+
+BannerText::BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* panel)
+    : label_(new QLabel(panel)),
+      origin_(origin),
+      left_(static_cast<float>(design.box.left)),
+      top_(static_cast<float>(design.box.top)) {
+    label_->setObjectName(toQString(design.name));
+    label_->setText(toQString(design.text));
+    label_->setFont(fontOf(design.font));
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setFixedSize(pixelSize(design.box.width, design.box.height));
+    // Otherwise it would take the panel's button roles.
+    label_->setForegroundRole(QPalette::WindowText);
+    if (design.colour == TextColour::Blue) {
+        QPalette palette = label_->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label_->setPalette(palette);
+    }
+    place();
+}
+
+void BannerText::setLeft(float twips) {
+    left_ = twips;
+    place();
+}
+
+void BannerText::setTop(float twips) {
+    top_ = twips;
+    place();
+}
+
+bool BannerText::visible() const {
+    return !label_->isHidden();
+}
+
+void BannerText::setVisible(bool visible) {
+    label_->setVisible(visible);
+}
+
+void BannerText::place() {
+    label_->move(origin_ + QPoint(pixels(left_), pixels(top_)));
+}
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,82 @@
+#include "qt/board_controller.h"
+
+#include "qt/application.h"
+
+namespace kvarnely::qt {
+
+namespace {
+
+const BoardDesign& designOf(WindowId id) {
+    switch (id) {
+        case WindowId::Form2:
+            return kForm2Design;
+        case WindowId::Form4:
+            return kForm4Design;
+        case WindowId::Form1:
+        case WindowId::Form3:
+            break;
+    }
+    return kForm1Design;
+}
+
+QString nameOf(WindowId id) {
+    switch (id) {
+        case WindowId::Form2:
+            return QStringLiteral("Form2");
+        case WindowId::Form4:
+            return QStringLiteral("Form4");
+        case WindowId::Form1:
+        case WindowId::Form3:
+            break;
+    }
+    return QStringLiteral("Form1");
+}
+
+}  // namespace
+
+BoardView* BoardController::create(WindowId id, Application& application) {
+    auto* view = new BoardView(nameOf(id), designOf(id));
+    auto* controller = new BoardController(id, *view, application);
+    std::visit([](auto& form) { form.Form_Load(); }, controller->form_);
+    return view;
+}
+
+BoardController::BoardController(WindowId id, BoardView& view, Application& application)
+    : QObject(&view), id_(id), view_(view), application_(application), form_(makeForm()) {
+    connect(&view_, &BoardView::cellClicked, this, &BoardController::click);
+    connect(&view_.timer1(), &QTimer::timeout, this,
+            [this] { std::visit([](auto& form) { form.Timer1_Timer(); }, form_); });
+}
+
+BoardController::Form BoardController::makeForm() {
+    const BoardControls controls{view_, view_.panel().line()};
+    RandomSource& random = application_.random();
+    WindowVariables& variables = application_.variables();
+    switch (id_) {
+        case WindowId::Form2:
+            return Form(std::in_place_type<Form2>, controls, *this, random, variables);
+        case WindowId::Form4:
+            return Form(std::in_place_type<Form4>, controls, *this, random, variables);
+        case WindowId::Form1:
+        case WindowId::Form3:
+            break;
+    }
+    return Form(std::in_place_type<Form1>, controls, *this, random, variables);
+}
+
+void BoardController::click(CellIndex cell) {
+    if (application_.messageShown()) {
+        return;
+    }
+    std::visit([cell](auto& form) { form.Picture1_Click(cell); }, form_);
+}
+
+void BoardController::showMessage(std::string_view text) {
+    application_.showMessage(view_, text);
+}
+
+void BoardController::returnToMenu() {
+    application_.navigation().returnToMenu(id_);
+}
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,80 @@
+#include "qt/board_view.h"
+
+#include <algorithm>
+
+#include "qt/pixels.h"
+
+namespace kvarnely::qt {
+
+namespace {
+
+QLabel* makeMoveLabel(const QString& name, TwipPoint place, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(pixels(place.left), pixels(place.top), pixels(kMoveLabelEmptyWidth),
+                       pixels(kMoveLabelHeight));
+    return label;
+}
+
+}  // namespace
+
+BoardView::BoardView(const QString& name, const BoardDesign& design)
+    : ToolWindow(name, QStringLiteral(" "), pixelSize(design.clientWidth, design.clientHeight),
+                 design.banner.timerIntervalMs),
+      ImageList1_(QStringLiteral(":/assets/cross.xpm"), QStringLiteral(":/assets/nought.xpm")),
+      Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
+      Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
+      Picture2_(new BannerPanel(design.banner, this)) {
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        auto* cell = new CellWidget(this);
+        cell->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        cell->setGeometry(pixelRect(cellRect(i)));
+        connect(cell, &CellWidget::clicked, this, [this, i] { emit cellClicked(i); });
+        Picture1_[static_cast<std::size_t>(i)] = cell;
+    }
+    // The move labels stand behind the banner, or below the window, and are never seen.
+    Picture2_->raise();
+}
+
+void BoardView::setCellPicture(CellIndex cell, Image image) {
+    const ListImage& listImage = ImageList1_.ListImages(static_cast<int>(image));
+    this->cell(cell).setPicture(listImage.picture, listImage.handle);
+}
+
+Handle BoardView::cellPictureHandle(CellIndex cell) const {
+    return this->cell(cell).pictureHandle();
+}
+
+Handle BoardView::imagePictureHandle(Image image) const {
+    return ImageList1_.ListImages(static_cast<int>(image)).handle;
+}
+
+void BoardView::setCellEnabled(CellIndex cell, bool enabled) {
+    this->cell(cell).setCellEnabled(enabled);
+}
+
+bool BoardView::cellEnabled(CellIndex cell) const {
+    return this->cell(cell).cellEnabled();
+}
+
+// The labels size themselves to their text, growing to the right.
+void BoardView::setLabelText(MoveLabel label, const std::string& text) {
+    QLabel& target = moveLabel(label);
+    target.setText(QString::fromStdString(text));
+    const int textWidth = target.fontMetrics().horizontalAdvance(target.text());
+    target.resize(std::max(pixels(kMoveLabelEmptyWidth), textWidth), target.height());
+}
+
+std::string BoardView::labelText(MoveLabel label) const {
+    return moveLabel(label).text().toStdString();
+}
+
+CellWidget& BoardView::cell(CellIndex cell) const {
+    return *Picture1_.at(static_cast<std::size_t>(cell));
+}
+
+QLabel& BoardView::moveLabel(MoveLabel label) const {
+    return label == MoveLabel::Label1 ? *Label1_ : *Label2_;
+}
+
+}  // namespace kvarnely::qt

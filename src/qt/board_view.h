@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+#include "board/board.h"
+#include "board/board_design.h"
+#include "qt/banner_panel.h"
+#include "qt/cell_widget.h"
+#include "qt/image_list.h"
+#include "qt/tool_window.h"
+
+namespace kvarnely::qt {
+
+// A board window built from its design: nine cells, the two move labels out of sight, the banner
+// panel, and the image list with the marks. The game reaches it only as a Board.
+class BoardView final : public ToolWindow, public Board {
+    Q_OBJECT
+
+public:
+    BoardView(const QString& name, const BoardDesign& design);
+
+    void setCellPicture(CellIndex cell, Image image) override;
+    [[nodiscard]] Handle cellPictureHandle(CellIndex cell) const override;
+    [[nodiscard]] Handle imagePictureHandle(Image image) const override;
+    void setCellEnabled(CellIndex cell, bool enabled) override;
+    [[nodiscard]] bool cellEnabled(CellIndex cell) const override;
+    void setLabelText(MoveLabel label, const std::string& text) override;
+    [[nodiscard]] std::string labelText(MoveLabel label) const override;
+
+    [[nodiscard]] CellWidget& cell(CellIndex cell) const;
+    [[nodiscard]] QLabel& moveLabel(MoveLabel label) const;
+    [[nodiscard]] const ImageList& imageList() const { return ImageList1_; }
+    [[nodiscard]] BannerPanel& panel() const { return *Picture2_; }
+
+signals:
+    void cellClicked(CellIndex cell);
+
+private:
+    ImageList ImageList1_;
+    std::array<CellWidget*, kCellCount> Picture1_{};
+    QLabel* Label1_;
+    QLabel* Label2_;
+    BannerPanel* Picture2_;
+};
+
+}  // namespace kvarnely::qt

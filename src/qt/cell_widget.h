@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/board.h"
+#include "qt/picture_box.h"
+
+namespace kvarnely::qt {
+
+// A board cell: a picture box that remembers which picture handle it was given, and takes clicks
+// only while its own enabled flag is set. The flag never changes how the cell looks.
+class CellWidget final : public PictureBox {
+    Q_OBJECT
+
+public:
+    explicit CellWidget(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture, Handle handle);
+    [[nodiscard]] Handle pictureHandle() const { return handle_; }
+    void setCellEnabled(bool enabled) { enabled_ = enabled; }
+    [[nodiscard]] bool cellEnabled() const { return enabled_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Handle handle_ = 0;
+    bool enabled_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <array>
+
+#include "board/board.h"
+
+namespace kvarnely::qt {
+
+// One picture of an image list, with the handle the window system reports for it.
+struct ListImage {
+    QPixmap picture;
+    Handle handle = 0;
+};
+
+// A board's list of mark images, counted from 1 like the one the game was drawn with. Every
+// picture gets a handle of its own that no other list shares.
+class ImageList {
+public:
+    ImageList(const QString& first, const QString& second);
+
+    [[nodiscard]] const ListImage& ListImages(int index) const;
+
+private:
+    std::array<ListImage, 2> images_;
+};
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "qt/application.h"
+#include "qt/message_box.h"
+#include "qt/startup.h"
+
+namespace {
+
+// Without a display Qt would abort with a core dump after a screenful of plugin advice.
+void displayGuard(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
+    if (type == QtFatalMsg) {
+        std::fputs("kvarnely: cannot open a display; run it on a desktop or under Xvfb\n", stderr);
+        std::_Exit(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const QtMessageHandler previous = qInstallMessageHandler(displayGuard);
+    QApplication qtApplication(argc, argv);
+    qInstallMessageHandler(previous);
+
+    kvarnely::qt::setUpApplication();
+    kvarnely::qt::Application application(kvarnely::qt::showMessageBox);
+    application.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,66 @@
+#include "qt/menu_view.h"
+
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+
+#include "qt/pixels.h"
+#include "qt/text.h"
+
+namespace kvarnely::qt {
+
+namespace {
+
+// "Выход" carries its icon above the caption; the others are plain push buttons.
+QAbstractButton* makeButton(const ButtonDesign& design, QWidget* parent) {
+    QAbstractButton* button = nullptr;
+    if (design.showsIcon) {
+        auto* toolButton = new QToolButton(parent);
+        toolButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolButton->setIcon(QIcon(QStringLiteral(":/assets/exit.xpm")));
+        toolButton->setIconSize(QSize(16, 16));
+        toolButton->setFocusPolicy(Qt::StrongFocus);
+        button = toolButton;
+    } else {
+        button = new QPushButton(parent);
+    }
+    button->setObjectName(toQString(design.name));
+    button->setText(toQString(design.caption));
+    button->setGeometry(pixelRect(design.box));
+    return button;
+}
+
+}  // namespace
+
+MenuView::MenuView()
+    : ToolWindow(QStringLiteral("Form3"), toQString(kMenuCaption),
+                 pixelSize(kMenuClientWidth, kMenuClientHeight), kMenuBanner.timerIntervalMs),
+      Picture1_(new BannerPanel(kMenuBanner, this)) {
+    std::map<int, QWidget*> byTabIndex{{kMenuPanelTabIndex, Picture1_}};
+    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+        const ButtonDesign& design = kMenuButtons[i];
+        buttons_[i] = makeButton(design, this);
+        byTabIndex.emplace(design.tabIndex, buttons_[i]);
+        connect(buttons_[i], &QAbstractButton::clicked, this,
+                [this, &design] { emit buttonClicked(design.button); });
+    }
+    Picture1_->setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = nullptr;
+    for (const auto& [index, widget] : byTabIndex) {
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+    byTabIndex.begin()->second->setFocus();
+}
+
+QAbstractButton& MenuView::button(MenuButton button) const {
+    const auto* found =
+        std::find_if(kMenuButtons.begin(), kMenuButtons.end(),
+                     [button](const ButtonDesign& d) { return d.button == button; });
+    return *buttons_.at(static_cast<std::size_t>(found - kMenuButtons.begin()));
+}
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,26 @@
+#include "qt/startup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace kvarnely::qt {
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("kvarnely"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon32.xpm"));
+    icon.addFile(QStringLiteral(":/assets/icon32_mono.xpm"));
+    icon.addFile(QStringLiteral(":/assets/icon16.xpm"));
+    QApplication::setWindowIcon(icon);
+
+    // Liberation Serif has Times New Roman's metrics; the bitmap MS Serif was drawn in the same
+    // Times-like shapes, so the same face serves both.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+}
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kvarnely::qt {
+
+// What the program sets up once its QApplication exists: its name, its icon, the fonts that stand
+// in for the designs' faces, and that it decides itself when to end.
+void setUpApplication();
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,100 @@
+#include "qt/tool_window.h"
+
+#include <xcb/xcb.h>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+
+namespace kvarnely::qt {
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t result = XCB_ATOM_NONE;
+    if (reply != nullptr) {
+        result = reply->atom;
+    }
+    std::free(reply);
+    return result;
+}
+
+}  // namespace
+
+ToolWindow::ToolWindow(const QString& name, const QString& title, QSize clientSize,
+                       int timerIntervalMs)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setFixedSize(clientSize);
+    timer1_.setInterval(timerIntervalMs);
+    timer1_.start();
+}
+
+void ToolWindow::open() {
+    centre();
+    skipTaskbar();
+    show();
+    // Window managers may leave a new tool window unfocused; the player expects to use it at once.
+    activateWindow();
+}
+
+void ToolWindow::retire() {
+    timer1_.stop();
+    hide();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit closeRequested();
+}
+
+// A window manager adds its frame after the window is shown; once its size is known, the frame
+// rather than the client area is centred.
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!centredInFrame_ && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+        centredInFrame_ = true;
+        centre();
+    }
+}
+
+void ToolWindow::centre() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(area.x() + (area.width() - frame.width()) / 2,
+         area.y() + (area.height() - frame.height()) / 2);
+}
+
+// No window flag keeps a window out of the task bar, so under X the window state says so before
+// the window is mapped.
+void ToolWindow::skipTaskbar() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) {
+        return;
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(connection);
+}
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,325 @@
+#!/usr/bin/env bash
+# Plays the built program as a person would: on a virtual X display with a window manager, it
+# clicks the menu and a board with the mouse, reads the marks off a screenshot, and closes the
+# windows with the close box. Usage: real_window_test.sh PATH/TO/kvarnely
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+    echo "usage: $0 PATH/TO/kvarnely" >&2
+    exit 2
+fi
+binary=$1
+
+menu_title='Программа "Кварнелы"'
+blue='#0000FF'
+navy='#000080'
+
+for tool in Xvfb openbox wmctrl xdotool xprop import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing: scripts/install-deps.sh installs it" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=''
+wm_pid=''
+app_pid=''
+
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/app.log" ]; then
+        echo "--- program output ---" >&2
+        cat "$work/app.log" >&2
+    fi
+    exit 1
+}
+
+step() {
+    echo "-- $*"
+}
+
+start_display() {
+    # -displayfd lets Xvfb take a free display, so the test runs beside others in parallel.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display=''
+    for _ in $(seq 200); do
+        read -r display <"$work/display" 2>/dev/null || true
+        [ -n "$display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.05
+    done
+    [ -n "$display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$display"
+
+    # The window manager draws the close box and turns _NET_CLOSE_WINDOW into WM_DELETE_WINDOW.
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+start_program() {
+    # Leaks inside the X and Qt libraries are not this program's to answer for.
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+running() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
+# status other than 0.
+expect_exit() {
+    local limit=$1 started=$SECONDS status=0
+    while running "$app_pid"; do
+        if [ $((SECONDS - started)) -ge "$limit" ]; then
+            fail "the program still runs $limit s later"
+        fi
+        sleep 0.1
+    done
+    wait "$app_pid" || status=$?
+    app_pid=''
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    echo "   ended with status 0 within $((SECONDS - started)) s"
+}
+
+find_menu() {
+    local id
+    for _ in $(seq 600); do
+        running "$app_pid" || fail "the program ended before its menu was shown"
+        id=$(xdotool search --onlyvisible --name "^${menu_title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    fail "no visible window titled $menu_title"
+}
+
+# Prints the program's one visible window other than $1, once $1 is no longer shown.
+find_other_window() {
+    local old=$1 ids
+    for _ in $(seq 300); do
+        running "$app_pid" || fail "the program ended"
+        ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+        if ! grep -qx "$old" <<<"$ids" && [ "$(grep -c . <<<"$ids")" -eq 1 ]; then
+            echo "$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no other window of the program became the only one shown"
+}
+
+# Waits until the window manager has put the window in its place: clicks aimed while it is still
+# being moved would land elsewhere.
+wait_still() {
+    local id=$1 previous='' current
+    for _ in $(seq 100); do
+        current=$(xdotool getwindowgeometry "$id" 2>/dev/null || true)
+        [ -n "$current" ] && [ "$current" = "$previous" ] && return 0
+        previous=$current
+        sleep 0.2
+    done
+    fail "window $id never stood still"
+}
+
+expect_size() {
+    local id=$1 expected=$2 size
+    size=$(xdotool getwindowgeometry "$id" | sed -n 's/^ *Geometry: //p')
+    [ "$size" = "$expected" ] || fail "window $id is $size, not $expected"
+    echo "   client area $size"
+}
+
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Writes the inside of cell $2 (within its sunken frame) of screenshot $1 in format $3.
+cell_pixels() {
+    local cell=$2 x y
+    x=$((8 + 40 * (cell / 3) + 2))
+    y=$((8 + 40 * (cell % 3) + 2))
+    convert "$1" -crop "29x29+$x+$y" +repage -alpha off "$3:-"
+}
+
+# Counts pure blue pixels inside cell $2 of screenshot $1.
+blue_in_cell() {
+    cell_pixels "$1" "$2" txt | grep -c "$blue " || true
+}
+
+# Counts the pixels of either mark colour (blue or navy) inside cell $2 of screenshot $1.
+marks_in_cell() {
+    cell_pixels "$1" "$2" txt | grep -c -e "$blue " -e "$navy " || true
+}
+
+# Prints the cells of board $1 that hold a mark, one a line.
+marked_cells() {
+    local cell
+    import -window "$1" "png:$work/marks.png"
+    for cell in 0 1 2 3 4 5 6 7 8; do
+        [ "$(marks_in_cell "$work/marks.png" "$cell")" -gt 0 ] && echo "$cell"
+    done
+    return 0
+}
+
+# Prints the program's visible windows other than $1.
+other_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$1" || true
+}
+
+# Prints the visible window that stands over board $1 as its dialog, if there is one.
+dialog_of() {
+    local id transient
+    for id in $(other_windows "$1"); do
+        transient=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+        [ -n "$transient" ] && [ $((transient)) -eq "$1" ] && echo "$id"
+    done
+    return 0
+}
+
+shown() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$1"
+}
+
+# Case 1: a Specialist game, one move each, ended with the board's close box.
+play_specialist() {
+    step "menu: found by its title, clicking Специалист"
+    start_program
+    local menu board shot="$work/board.png" ok=''
+    menu=$(find_menu)
+    wait_still "$menu"
+    expect_size "$menu" 447x142
+    click "$menu" $((96 + 97 / 2)) $((8 + 41 / 2))
+
+    step "board: replaces the menu, clicking cell 0"
+    board=$(find_other_window "$menu")
+    wait_still "$board"
+    expect_size "$board" 520x132
+    local title
+    title=$(xprop -id "$board" _NET_WM_NAME | sed -n 's/^[^=]*= //p')
+    [ "$title" = '" "' ] || fail "the board's title is $title, not a single blank"
+    echo "   title a single blank"
+    click "$board" $((8 + 33 / 2)) $((8 + 33 / 2))
+
+    step "board: cross in cell 0, the computer's nought in cell 4, cell 8 empty"
+    local c0=0 c4=0 c8=0
+    for _ in $(seq 50); do
+        sleep 0.2
+        import -window "$board" "png:$shot"
+        c0=$(blue_in_cell "$shot" 0)
+        c4=$(blue_in_cell "$shot" 4)
+        c8=$(blue_in_cell "$shot" 8)
+        if [ "$c0" -gt 0 ] && [ "$c4" -gt 0 ]; then
+            ok=yes
+            break
+        fi
+    done
+    echo "   blue pixels: cell 0 $c0, cell 4 $c4, cell 8 $c8"
+    [ -n "$ok" ] || fail "no mark in cell 0 or cell 4 after the click"
+    [ "$c8" -eq 0 ] || fail "cell 8 has blue pixels though nobody played there"
+    [ "$(cell_pixels "$shot" 0 rgb | md5sum)" != "$(cell_pixels "$shot" 4 rgb | md5sum)" ] ||
+        fail "cell 0 and cell 4 show the same picture: the computer's mark is not a nought"
+
+    step "board: close box"
+    wmctrl -i -c "$board"
+    expect_exit 15
+}
+
+# Case 2: the menu's close box ends the program.
+close_menu() {
+    step "menu: close box"
+    start_program
+    local menu
+    menu=$(find_menu)
+    wait_still "$menu"
+    wmctrl -i -c "$menu"
+    expect_exit 15
+}
+
+# Case 3: a Novice game to its end: the judge's message box, OK, the menu again, and "Выход"
+# ends the program at once.
+play_to_the_end() {
+    step "menu: clicking Новичок"
+    start_program
+    local menu board box='' marked count move cell
+    menu=$(find_menu)
+    wait_still "$menu"
+    click "$menu" $((8 + 73 / 2)) $((8 + 41 / 2))
+    board=$(find_other_window "$menu")
+    wait_still "$board"
+
+    step "board: playing the first empty cell each turn until the game is over"
+    for move in 1 2 3 4 5; do
+        marked=$(marked_cells "$board")
+        count=$(grep -c . <<<"$marked" || true)
+        for cell in 0 1 2 3 4 5 6 7 8; do
+            grep -qx "$cell" <<<"$marked" || break
+        done
+        echo "   move $move: cell $cell ($count cells marked before it)"
+        click "$board" $((8 + 40 * (cell / 3) + 16)) $((8 + 40 * (cell % 3) + 16))
+        # Either the computer answers or the game is over.
+        for _ in $(seq 100); do
+            running "$app_pid" || fail "the program ended during the game"
+            box=$(dialog_of "$board")
+            [ -n "$box" ] && break 2
+            shown "$board" || break 2
+            [ "$(marked_cells "$board" | grep -c .)" -ge $((count + 2)) ] && break
+            sleep 0.1
+        done
+    done
+
+    if [ -n "$box" ]; then
+        [ "$(grep -c . <<<"$box")" -eq 1 ] || fail "more than one message box at the game's end"
+        echo "   message box shown over the board"
+        step "message box: Return presses OK; the board closes and the menu comes back"
+        xdotool windowfocus --sync "$box" key Return
+    elif shown "$board"; then
+        fail "the game was not over after five moves"
+    else
+        # Novice ends a full board with no winner without a word.
+        echo "   the board filled up with no winner and closed without a message box"
+    fi
+    menu=$(find_menu)
+    for _ in $(seq 50); do
+        [ -z "$(other_windows "$menu")" ] && break
+        sleep 0.1
+    done
+    [ -z "$(other_windows "$menu")" ] || fail "windows besides the menu are still shown"
+    sleep 1
+    running "$app_pid" || fail "the program ended after the game"
+    echo "   menu shown alone, the program still runs"
+
+    step "menu: clicking Выход"
+    wait_still "$menu"
+    click "$menu" $((344 + 97 / 2)) $((8 + 41 / 2))
+    expect_exit 5
+}
+
+start_display
+echo "display $DISPLAY, program $binary"
+play_specialist
+close_menu
+play_to_the_end
+echo "PASS: real windows"

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <QTimer>
+
+#include "support.h"
+
+namespace kvarnely::qt {
+namespace {
+
+using testing::click;
+using testing::playToTheEnd;
+using testing::RecordingApplication;
+using testing::settle;
+using testing::shownBoard;
+using testing::shownMenu;
+using testing::shownWindow;
+using testing::shownWindows;
+using testing::WindowLog;
+
+struct Level {
+    const char* board;
+    MenuButton button;
+};
+const Level kLevels[] = {
+    {"Form1", MenuButton::Command4},
+    {"Form2", MenuButton::Command2},
+    {"Form4", MenuButton::Command3},
+};
+
+BoardView* openLevel(const Level& level) {
+    click(shownMenu()->button(level.button));
+    return shownBoard(QString::fromLatin1(level.board));
+}
+
+std::vector<Handle> handlesOf(const BoardView& board) {
+    std::vector<Handle> handles;
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        handles.push_back(board.cellPictureHandle(cell));
+    }
+    return handles;
+}
+
+int count(const std::vector<Handle>& handles, Handle handle) {
+    return static_cast<int>(std::count(handles.begin(), handles.end(), handle));
+}
+
+// Runs the event loop as the program does, with the action as its first event; 0 if the program
+// ended, 1 if it was still running once nothing was left to do.
+int runProgram(const std::function<void()>& action) {
+    QTimer::singleShot(0, action);
+    QTimer idle;
+    QObject::connect(&idle, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, [&idle] { idle.start(500); });
+    return QCoreApplication::exec();
+}
+
+TEST(Navigation, OneWindowReplacesAnother) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.board);
+        WindowLog log;
+        RecordingApplication app;
+        app.application->start();
+        EXPECT_EQ(log.take(), QStringList{"+Form3"});
+
+        ASSERT_NE(openLevel(level), nullptr);
+        const QString board = QString::fromLatin1(level.board);
+        EXPECT_EQ(log.take(), QStringList({"-Form3", "+" + board}));
+        EXPECT_EQ(shownWindows(), QStringList{board});
+
+        playToTheEnd(board);
+        EXPECT_EQ(log.take(), QStringList({"-" + board, "+Form3"}));
+        EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+        EXPECT_FALSE(app.application->ended());
+    }
+}
+
+TEST(Navigation, TheCloseBoxOfAnyWindowEndsTheProgram) {
+    for (const char* name : {"Form3", "Form1", "Form2", "Form4"}) {
+        SCOPED_TRACE(name);
+        RecordingApplication app;
+        app.application->start();
+        for (const Level& level : kLevels) {
+            if (qstrcmp(level.board, name) == 0) {
+                openLevel(level);
+            }
+        }
+        QWidget* window = shownWindow(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        WindowLog log;
+        EXPECT_EQ(runProgram([window] { window->close(); }), 0);
+        EXPECT_EQ(log.take(), QStringList{"-" + QString::fromLatin1(name)});
+        EXPECT_TRUE(app.application->ended());
+    }
+}
+
+TEST(Navigation, ExitEndsTheProgramAtOnceClosingNothing) {
+    RecordingApplication app;
+    app.application->start();
+    MenuView* menu = shownMenu();
+    WindowLog log;
+    EXPECT_EQ(runProgram([menu] { click(menu->button(MenuButton::Command1)); }), 0);
+    EXPECT_TRUE(log.take().isEmpty());
+    EXPECT_TRUE(app.application->ended());
+}
+
+TEST(Navigation, TheProgramRunsOnWhileAWindowIsOpen) {
+    RecordingApplication app;
+    app.application->start();
+    EXPECT_EQ(runProgram([] { openLevel(kLevels[0]); }), 1);
+    EXPECT_FALSE(app.application->ended());
+}
+
+TEST(Board, AClickMarksTheCellAndTheComputerReplies) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.board);
+        RecordingApplication app;
+        app.application->start();
+        BoardView* board = openLevel(level);
+        ASSERT_NE(board, nullptr);
+        const Handle cross = board->imageList().ListImages(1).handle;
+        const Handle nought = board->imageList().ListImages(2).handle;
+
+        const CellIndex first = board->cellEnabled(0) ? 0 : 1;
+        click(board->cell(first));
+        std::vector<Handle> handles = handlesOf(*board);
+        EXPECT_EQ(handles[static_cast<std::size_t>(first)], cross);
+        EXPECT_EQ(count(handles, cross), 1);
+        EXPECT_EQ(count(handles, nought), level.button == MenuButton::Command3 ? 2 : 1);
+        EXPECT_EQ(count(handles, 0), kCellCount - count(handles, cross) - count(handles, nought));
+        EXPECT_FALSE(board->cellEnabled(first));
+
+        for (CellIndex marked = 0; marked < kCellCount; ++marked) {
+            if (handles[static_cast<std::size_t>(marked)] != 0) {
+                click(board->cell(marked));
+            }
+        }
+        EXPECT_EQ(handlesOf(*board), handles) << "a marked cell takes no clicks";
+        EXPECT_TRUE(app.messages.empty());
+    }
+}
+
+TEST(Board, TheProfessionalOpensWithItsNoughtInTheCentre) {
+    RecordingApplication app;
+    app.application->start();
+    const BoardView* board = openLevel(kLevels[2]);
+    ASSERT_NE(board, nullptr);
+    std::vector<Handle> expected(kCellCount, 0);
+    expected[4] = board->imageList().ListImages(2).handle;
+    EXPECT_EQ(handlesOf(*board), expected);
+    EXPECT_FALSE(board->cellEnabled(4));
+}
+
+// The generator starts the same in every run, so each row replays one game. Whatever the game,
+// the box says what the board shows, once, and the menu comes back after it.
+TEST(Board, TheJudgesMessageMatchesTheFinalPosition) {
+    struct Case {
+        Level level;
+        std::string_view preference;
+        Verdict verdict;
+        QString text;
+    };
+    const QString win = QStringLiteral("Вы победили!");
+    const QString loss = QStringLiteral("Вы проиграли!");
+    const QString draw = QStringLiteral("Ничья");
+    const Case cases[] = {
+        {kLevels[0], "012345678", Verdict::ComputerLine, loss},
+        {kLevels[0], "876543210", Verdict::PlayerLine, win},
+        {kLevels[1], "402681357", Verdict::PlayerLine, win},
+        {kLevels[1], "480152637", Verdict::BoardFull, draw},
+        {kLevels[2], "012345678", Verdict::ComputerLine, loss},
+        {kLevels[2], "602345178", Verdict::BoardFull, draw},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level.board) + " " + std::string(c.preference));
+        RecordingApplication app;
+        app.application->start();
+        ASSERT_NE(openLevel(c.level), nullptr);
+        playToTheEnd(QString::fromLatin1(c.level.board), c.preference);
+
+        ASSERT_EQ(app.messages.size(), 1u);
+        const testing::ShownMessage& shown = app.messages.front();
+        EXPECT_EQ(shown.verdict, c.verdict) << "the board should show the final position";
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+    }
+}
+
+TEST(Board, WhileTheMessageIsUpTheBoardTakesNoClicksAndStaysOpen) {
+    RecordingApplication app;
+    int attempts = 0;
+    app.during = [&attempts](BoardView& board) {
+        const std::vector<Handle> before = handlesOf(board);
+        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+            board.cell(cell).setCellEnabled(true);
+            click(board.cell(cell));
+        }
+        board.close();
+        settle();
+        EXPECT_EQ(handlesOf(board), before);
+        EXPECT_EQ(shownWindows(), QStringList{"Form2"});
+        ++attempts;
+    };
+    app.application->start();
+    openLevel(kLevels[1]);
+    playToTheEnd(QStringLiteral("Form2"));
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(app.messages.size(), 1u);
+    EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+    EXPECT_FALSE(app.application->ended());
+}
+
+TEST(Board, ALevelOpenedAgainShowsAFreshGrid) {
+    RecordingApplication app;
+    app.application->start();
+    openLevel(kLevels[0]);
+    playToTheEnd(QStringLiteral("Form1"));
+    const BoardView* board = openLevel(kLevels[0]);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(handlesOf(*board), std::vector<Handle>(kCellCount, 0));
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_TRUE(board->cellEnabled(cell)) << cell;
+    }
+    EXPECT_EQ(board->labelText(MoveLabel::Label1), "");
+}
+
+}  // namespace
+}  // namespace kvarnely::qt

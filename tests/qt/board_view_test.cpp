@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include "qt/board_view.h"
+
+namespace kvarnely::qt {
+namespace {
+
+const QString kCross = QStringLiteral(":/assets/cross.xpm");
+const QString kNought = QStringLiteral(":/assets/nought.xpm");
+
+TEST(ImageList, GivesEveryPictureAHandleOfItsOwn) {
+    const ImageList first(kCross, kNought);
+    const ImageList second(kCross, kNought);
+    const std::vector<Handle> handles{first.ListImages(1).handle, first.ListImages(2).handle,
+                                      second.ListImages(1).handle, second.ListImages(2).handle};
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        EXPECT_NE(handles[i], 0);
+        for (std::size_t j = i + 1; j < handles.size(); ++j) {
+            EXPECT_NE(handles[i], handles[j]) << i << " and " << j;
+        }
+    }
+    EXPECT_EQ(first.ListImages(1).handle, handles[0]) << "a handle must not change";
+    EXPECT_EQ(first.ListImages(1).picture.size(), QSize(32, 32));
+    EXPECT_EQ(first.ListImages(2).picture.size(), QSize(32, 32));
+}
+
+TEST(BoardView, CellsStartEmptyAndReportThePictureTheyWereGiven) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(view.cellPictureHandle(cell), 0) << cell;
+        EXPECT_TRUE(view.cellEnabled(cell)) << cell;
+    }
+    view.setCellPicture(7, Image::Cross);
+    EXPECT_EQ(view.cellPictureHandle(7), view.imagePictureHandle(Image::Cross));
+    EXPECT_EQ(view.cellPictureHandle(7), view.imageList().ListImages(1).handle);
+    view.setCellPicture(7, Image::Nought);
+    EXPECT_EQ(view.cellPictureHandle(7), view.imageList().ListImages(2).handle);
+    EXPECT_EQ(view.cellPictureHandle(6), 0);
+}
+
+TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInsideWhileEnabled) {
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint release;
+        bool enabled;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"left button inside", Qt::LeftButton, {16, 16}, true, true},
+        {"released outside", Qt::LeftButton, {40, 16}, true, false},
+        {"right button", Qt::RightButton, {16, 16}, true, false},
+        {"cell disabled", Qt::LeftButton, {16, 16}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardView view(QStringLiteral("Form1"), kForm1Design);
+        view.show();
+        view.setCellEnabled(5, c.enabled);
+        QSignalSpy clicks(&view, &BoardView::cellClicked);
+        QTest::mousePress(&view.cell(5), c.button, {}, {16, 16});
+        EXPECT_EQ(clicks.count(), 0) << "a press alone is no click";
+        QTest::mouseRelease(&view.cell(5), c.button, {}, c.release);
+        ASSERT_EQ(clicks.count(), c.clicks ? 1 : 0);
+        if (c.clicks) {
+            EXPECT_EQ(clicks.front().front().value<CellIndex>(), 5);
+        }
+    }
+}
+
+// The mark stands unscaled in the frame's inner corner on the face colour, cut at the inner edge;
+// the frame and everything else stay as an empty cell has them.
+TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    CellWidget& cell = view.cell(0);
+    const QImage empty = cell.grab().toImage();
+
+    view.setCellPicture(0, Image::Cross);
+    view.setCellEnabled(0, false);
+    const QImage marked = cell.grab().toImage();
+
+    ASSERT_EQ(cell.size(), QSize(33, 33));
+    const QRect inner = cell.contentsRect();
+    ASSERT_EQ(inner, QRect(2, 2, 29, 29));
+    QImage expected = empty.copy();
+    {
+        QPainter painter(&expected);
+        painter.fillRect(inner, cell.palette().color(QPalette::Button));
+        painter.setClipRect(inner);
+        painter.drawPixmap(inner.topLeft(), view.imageList().ListImages(1).picture);
+    }
+    EXPECT_EQ(marked.convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32));
+
+    int blue = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const QColor pixel = marked.pixelColor(x, y);
+            blue += pixel.blue() > 100 && pixel.red() < 50 && pixel.green() < 50 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 100) << "the cross should show in the cell";
+}
+
+TEST(BoardView, DisablingACellChangesNothingOnScreen) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    view.setCellPicture(2, Image::Nought);
+    const QImage enabled = view.cell(2).grab().toImage();
+    view.setCellEnabled(2, false);
+    EXPECT_EQ(view.cell(2).grab().toImage(), enabled);
+}
+
+TEST(BoardView, MoveLabelsAreOutOfSightAndGrowToTheRightWithTheirText) {
+    const std::pair<const char*, const BoardDesign*> designs[] = {
+        {"Form1", &kForm1Design}, {"Form2", &kForm2Design}, {"Form4", &kForm4Design}};
+    for (const auto& [name, design] : designs) {
+        SCOPED_TRACE(name);
+        BoardView view(QString::fromLatin1(name), *design);
+        view.show();
+        for (const MoveLabel which : {MoveLabel::Label1, MoveLabel::Label2}) {
+            const QLabel& label = view.moveLabel(which);
+            const QRect before = label.geometry();
+            EXPECT_EQ(before.size(), QSize(3, 13));
+            // Form2's Label2 reaches a little below its panel; its corner is what must hide.
+            const bool belowWindow = before.top() >= view.height();
+            const bool underPanel = view.panel().geometry().contains(before.topLeft()) &&
+                                    view.childAt(before.topLeft()) != &label;
+            EXPECT_TRUE(belowWindow || underPanel) << label.objectName().toStdString();
+
+            const std::string text = "Ход 8";  // not only ASCII: the core's texts are UTF-8
+            view.setLabelText(which, text);
+            EXPECT_EQ(view.labelText(which), text);
+            EXPECT_EQ(label.x(), before.x());
+            EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvarnely::qt

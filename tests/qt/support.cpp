@@ -1,0 +1,99 @@
+#include "support.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <utility>
+
+#include "judge/judge.h"
+
+namespace kvarnely::qt::testing {
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Separately, since the release may close and delete the window.
+void click(QWidget& widget) {
+    QPointer<QWidget> target = &widget;
+    const QPoint middle = widget.rect().center();
+    QTest::mousePress(target, Qt::LeftButton, {}, middle);
+    if (target != nullptr) {
+        QTest::mouseRelease(target, Qt::LeftButton, {}, middle);
+    }
+    settle();
+}
+
+QWidget* shownWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+BoardView* shownBoard(const QString& name) {
+    return qobject_cast<BoardView*>(shownWindow(name));
+}
+
+MenuView* shownMenu() {
+    return qobject_cast<MenuView*>(shownWindow(QStringLiteral("Form3")));
+}
+
+QStringList shownWindows() {
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            names << window->objectName();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+WindowLog::WindowLog() {
+    qApp->installEventFilter(this);
+}
+
+WindowLog::~WindowLog() {
+    qApp->removeEventFilter(this);
+}
+
+QStringList WindowLog::take() {
+    return std::exchange(entries_, {});
+}
+
+bool WindowLog::eventFilter(QObject* object, QEvent* event) {
+    const bool shown = event->type() == QEvent::Show;
+    if ((shown || event->type() == QEvent::Hide) && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow()) {
+        entries_ << (shown ? QStringLiteral("+") : QStringLiteral("-")) + object->objectName();
+    }
+    return false;
+}
+
+RecordingApplication::RecordingApplication()
+    : application(std::make_unique<Application>([this](QWidget& parent, const QString& text) {
+          auto& board = static_cast<BoardView&>(parent);
+          messages.push_back({text, judge(board)});
+          if (during) {
+              during(board);
+          }
+      })) {}
+
+void playToTheEnd(const QString& name, std::string_view preference) {
+    while (BoardView* board = shownBoard(name)) {
+        const auto* free = std::find_if(preference.begin(), preference.end(), [board](char cell) {
+            return board->cellEnabled(static_cast<CellIndex>(cell - '0'));
+        });
+        ASSERT_NE(free, preference.end()) << "the board stays open with no cell to click";
+        click(board->cell(static_cast<CellIndex>(*free - '0')));
+    }
+}
+
+}  // namespace kvarnely::qt::testing

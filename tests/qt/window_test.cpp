@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <QToolButton>
+#include <optional>
+
+#include "support.h"
+
+namespace kvarnely::qt {
+namespace {
+
+using testing::click;
+using testing::RecordingApplication;
+using testing::shownMenu;
+using testing::shownWindow;
+
+TEST(Windows, AreFixedSizeToolWindowsWithOnlyACloseBox) {
+    struct Case {
+        const char* name;
+        std::optional<MenuButton> level;  // how the window is reached from the menu
+        QSize size;
+        QString title;
+    };
+    const Case cases[] = {
+        {"Form3", std::nullopt, {447, 142}, QStringLiteral("Программа \"Кварнелы\"")},
+        {"Form1", MenuButton::Command4, {526, 129}, QStringLiteral(" ")},
+        {"Form2", MenuButton::Command2, {520, 132}, QStringLiteral(" ")},
+        {"Form4", MenuButton::Command3, {538, 131}, QStringLiteral(" ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingApplication app;
+        app.application->start();
+        if (c.level) {
+            click(shownMenu()->button(*c.level));
+        }
+        const QWidget* window = shownWindow(QString::fromLatin1(c.name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), c.size);
+        EXPECT_EQ(window->minimumSize(), c.size);
+        EXPECT_EQ(window->maximumSize(), c.size);
+        EXPECT_EQ(window->windowTitle(), c.title);
+
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+TEST(Menu, OpensWithFocusOnExitAndTabsThroughTheButtonsThenThePanel) {
+    RecordingApplication app;
+    app.application->start();
+    MenuView* menu = shownMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->focusWidget(), &menu->button(MenuButton::Command1));
+
+    QStringList order;
+    QWidget* widget = &menu->button(MenuButton::Command1);
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            order << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != &menu->button(MenuButton::Command1));
+    EXPECT_EQ(order, QStringList({"Command1", "Command2", "Command3", "Command4", "Picture1"}));
+}
+
+TEST(Menu, ExitShowsItsIconAboveItsCaption) {
+    RecordingApplication app;
+    app.application->start();
+    const auto* exit = qobject_cast<QToolButton*>(&shownMenu()->button(MenuButton::Command1));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(exit->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(exit->iconSize(), QSize(16, 16));
+    EXPECT_FALSE(exit->icon().isNull());
+    EXPECT_FALSE(exit->autoRaise()) << "it should look like the other buttons";
+}
+
+TEST(Windows, ShareTheProgramIconInBothSizes) {
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+}  // namespace
+}  // namespace kvarnely::qt
