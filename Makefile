@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first.
-.PHONY: all deps build run test test-asan bench screenshots format clean
+.PHONY: all deps build run test test-asan bench idle-cpu screenshots format clean
 
 all: build
 
@@ -24,6 +24,10 @@ test-asan: deps
 
 bench: build
 	./build/bench/kvarnely_bench
+
+# CPU time of the real program idling on each window with its banner running (about 2 minutes).
+idle-cpu: build
+	./bench/idle_cpu.sh build/src/qt/kvarnely
 
 screenshots: build
 	./scripts/screenshots.sh build/src/qt/kvarnely docs

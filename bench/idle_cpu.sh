@@ -4,7 +4,6 @@
 # each). Prints one line per window: CPU seconds of the program over the idle time and the share
 # of one core, with the X server's CPU seconds beside it, as the banner's repaints cost there too.
 # Usage: idle_cpu.sh PATH/TO/kvarnely   (IDLE_SECONDS, 30 unless set, is the time per window)
-# A make target could be: idle-cpu: build ; ./bench/idle_cpu.sh build/src/qt/kvarnely
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -x "$1" ]; then

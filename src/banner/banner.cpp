@@ -23,12 +23,13 @@ void jumpStep(BannerLabel& line, RandomSource& random, std::int16_t& bannerLeft)
 }
 
 void driftStep(BannerLabel& line, DriftSteps& steps) {
-    constexpr float kTurnRight = 1000.0f;
-    constexpr float kTurnDown = 500.0f;
+    // Each direction turns on one threshold alone, so the line settles around this point.
+    constexpr float kSettleLeft = 1000.0f;
+    constexpr float kSettleTop = 500.0f;
     line.setLeft(static_cast<float>(steps.stepX * 100) + line.left());
     line.setTop(static_cast<float>(steps.stepY * 80) + line.top());
-    steps.stepX = line.left() > kTurnRight ? -1 : 1;
-    steps.stepY = line.top() > kTurnDown ? -1 : 1;
+    steps.stepX = line.left() > kSettleLeft ? -1 : 1;
+    steps.stepY = line.top() > kSettleTop ? -1 : 1;
 }
 
 }  // namespace kvarnely

@@ -29,15 +29,14 @@ Game BoardWindow::Picture1_Click(CellIndex cell) {
     return qwe();
 }
 
-bool BoardWindow::blockingRuleApplies(CellIndex& target) const {
+std::optional<CellIndex> BoardWindow::blockingTarget() const {
     for (const BlockingRule& rule : kBlockingRules) {
         if (markOf(board_, rule.a) == Mark::Player && markOf(board_, rule.b) == Mark::Player &&
             vars_.computerToMove && board_.cellEnabled(rule.t)) {
-            target = rule.t;
-            return true;
+            return rule.t;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 Game BoardWindow::wer() {
@@ -47,9 +46,8 @@ Game BoardWindow::wer() {
         if (isFull(board_)) {
             return qwe();
         }
-        CellIndex target = 0;
-        if (level_.blocks && blockingRuleApplies(target)) {
-            placeMark(board_, target, Image::Nought);
+        if (const auto target = level_.blocks ? blockingTarget() : std::nullopt) {
+            placeMark(board_, *target, Image::Nought);
             vars_.computerToMove = false;
         }
         if (level_.takesCentre && vars_.computerToMove && board_.cellEnabled(kCentre)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "board/board.h"
@@ -59,7 +60,8 @@ public:
 
 private:
     Game endGame(std::string_view message);
-    [[nodiscard]] bool blockingRuleApplies(CellIndex& target) const;
+    // The target of the first blocking rule that applies, if any.
+    [[nodiscard]] std::optional<CellIndex> blockingTarget() const;
 
     const Level& level_;
     Board& board_;

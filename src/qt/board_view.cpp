@@ -13,6 +13,9 @@ QLabel* makeMoveLabel(const QString& name, TwipPoint place, QWidget* parent) {
     label->setObjectName(name);
     label->setGeometry(pixels(place.left), pixels(place.top), pixels(kMoveLabelEmptyWidth),
                        pixels(kMoveLabelHeight));
+    // Out of sight behind the banner or below the window; hidden as well, because the bottom of
+    // Form2's Label2 would otherwise peek out under the banner panel.
+    label->hide();
     return label;
 }
 
@@ -32,7 +35,6 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
         connect(cell, &CellWidget::clicked, this, [this, i] { emit cellClicked(i); });
         Picture1_[static_cast<std::size_t>(i)] = cell;
     }
-    // The move labels stand behind the banner, or below the window, and are never seen.
     Picture2_->raise();
 }
 

@@ -222,5 +222,23 @@ TEST(Board, ALevelOpenedAgainShowsAFreshGrid) {
     EXPECT_EQ(board->labelText(MoveLabel::Label1), "");
 }
 
+// Closed windows go with all their widgets: many games leave nothing behind but the menu.
+TEST(Board, AHundredGamesLeaveOnlyTheMenu) {
+    RecordingApplication app;
+    app.application->start();
+    settle();
+    const auto widgetsAtStart = QApplication::allWidgets().size();
+    for (int game = 0; game < 100; ++game) {
+        const Level& level = kLevels[game % 3];
+        ASSERT_NE(openLevel(level), nullptr);
+        playToTheEnd(QString::fromLatin1(level.board));
+    }
+    settle();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 1);
+    EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsAtStart);
+    EXPECT_FALSE(app.application->ended());
+}
+
 }  // namespace
 }  // namespace kvarnely::qt

@@ -124,11 +124,9 @@ TEST(BoardView, MoveLabelsAreOutOfSightAndGrowToTheRightWithTheirText) {
             const QLabel& label = view.moveLabel(which);
             const QRect before = label.geometry();
             EXPECT_EQ(before.size(), QSize(3, 13));
-            // Form2's Label2 reaches a little below its panel; its corner is what must hide.
-            const bool belowWindow = before.top() >= view.height();
-            const bool underPanel = view.panel().geometry().contains(before.topLeft()) &&
-                                    view.childAt(before.topLeft()) != &label;
-            EXPECT_TRUE(belowWindow || underPanel) << label.objectName().toStdString();
+            const TwipPoint place = which == MoveLabel::Label1 ? design->label1 : design->label2;
+            EXPECT_EQ(before.topLeft(), QPoint(place.left / 15, place.top / 15));
+            EXPECT_FALSE(label.isVisible()) << label.objectName().toStdString();
 
             const std::string text = "Ход 8";  // not only ASCII: the core's texts are UTF-8
             view.setLabelText(which, text);
