@@ -4,118 +4,15 @@
 # after the player's first move and the computer's answer.
 # Usage: screenshots.sh PATH/TO/kvarnely OUTDIR (make screenshots writes into docs/)
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/x11_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11_session.sh"
 
-if [ $# -ne 2 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 PATH/TO/kvarnely OUTDIR" >&2
-    exit 2
-fi
-binary=$1
+take_binary 2 'PATH/TO/kvarnely OUTDIR' "$@"
 outdir=$2
 mkdir -p "$outdir"
+fail_prefix='screenshots: '
 
-menu_title='Программа "Кварнелы"'
-
-for tool in Xvfb openbox wmctrl xdotool xprop xwininfo import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is missing: scripts/install-deps.sh installs it" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-
-cleanup() {
-    local pid
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-    echo "screenshots: $*" >&2
-    [ -s "$work/app.log" ] && cat "$work/app.log" >&2
-    exit 1
-}
-
-start_display() {
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local display=''
-    for _ in $(seq 200); do
-        read -r display <"$work/display" 2>/dev/null || true
-        [ -n "$display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.05
-    done
-    [ -n "$display" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$display"
-
-    # The window manager draws the title bars.
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 200); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "openbox did not start: $(cat "$work/openbox.log")"
-}
-
-start_program() {
-    QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
-    app_pid=$!
-}
-
-stop_program() {
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=''
-}
-
-find_menu() {
-    timeout 60 xdotool search --sync --onlyvisible --name "^${menu_title}\$" | head -n 1 ||
-        fail "no visible window titled $menu_title"
-}
-
-# Prints the program's one visible window other than $1, once $1 is no longer shown.
-find_other_window() {
-    local old=$1 ids
-    for _ in $(seq 300); do
-        ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
-        if ! grep -qx "$old" <<<"$ids" && [ "$(grep -c . <<<"$ids")" -eq 1 ]; then
-            echo "$ids"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no other window of the program became the only one shown"
-}
-
-# Waits until the window manager has put the window in its place.
-wait_still() {
-    local id=$1 previous='' current
-    for _ in $(seq 100); do
-        current=$(xdotool getwindowgeometry "$id" 2>/dev/null || true)
-        [ -n "$current" ] && [ "$current" = "$previous" ] && return 0
-        previous=$current
-        sleep 0.2
-    done
-    fail "window $id never stood still"
-}
-
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
+require_tools Xvfb openbox wmctrl xdotool xprop xwininfo import
 
 # Saves window $1 with its frame as $2: the screen cut to the client area widened by the frame's
 # extents, as the window manager reports them.
@@ -139,12 +36,8 @@ shoot() {
 # Opens the board behind the menu button at ($1, $2), plays cell 0 and saves the board as $3.
 shoot_board() {
     start_program
-    local menu board
-    menu=$(find_menu)
-    wait_still "$menu"
-    click "$menu" "$1" "$2"
-    board=$(find_other_window "$menu")
-    wait_still "$board"
+    local board
+    board=$(open_board "$1" "$2")
     click "$board" $((8 + 33 / 2)) $((8 + 33 / 2))
     # Mouse away, so the pointer does not stand in the picture; time for the computer's answer.
     xdotool mousemove 0 0
@@ -153,7 +46,7 @@ shoot_board() {
     stop_program
 }
 
-start_display
+start_display 1024x768x24
 # Out of the way of every window.
 xdotool mousemove 0 0
 

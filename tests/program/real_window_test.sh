@@ -3,91 +3,21 @@
 # clicks the menu and a board with the mouse, reads the marks off a screenshot, and closes the
 # windows with the close box. Usage: real_window_test.sh PATH/TO/kvarnely
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x11_session.sh"
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 PATH/TO/kvarnely" >&2
-    exit 2
-fi
-binary=$1
+take_binary 1 PATH/TO/kvarnely "$@"
+fail_prefix='FAIL: '
+log_header='--- program output ---'
+missing_prefix='FAIL: '
 
-menu_title='Программа "Кварнелы"'
 blue='#0000FF'
 navy='#000080'
 
-for tool in Xvfb openbox wmctrl xdotool xprop import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing: scripts/install-deps.sh installs it" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-
-cleanup() {
-    local pid
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$work/app.log" ]; then
-        echo "--- program output ---" >&2
-        cat "$work/app.log" >&2
-    fi
-    exit 1
-}
+require_tools Xvfb openbox wmctrl xdotool xprop import convert
 
 step() {
     echo "-- $*"
-}
-
-start_display() {
-    # -displayfd lets Xvfb take a free display, so the test runs beside others in parallel.
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local display=''
-    for _ in $(seq 200); do
-        read -r display <"$work/display" 2>/dev/null || true
-        [ -n "$display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.05
-    done
-    [ -n "$display" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$display"
-
-    # The window manager draws the close box and turns _NET_CLOSE_WINDOW into WM_DELETE_WINDOW.
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 200); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "openbox did not start: $(cat "$work/openbox.log")"
-}
-
-start_program() {
-    # Leaks inside the X and Qt libraries are not this program's to answer for.
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
-    app_pid=$!
-}
-
-running() {
-    local state
-    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
 }
 
 # Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
@@ -106,54 +36,11 @@ expect_exit() {
     echo "   ended with status 0 within $((SECONDS - started)) s"
 }
 
-find_menu() {
-    local id
-    for _ in $(seq 600); do
-        running "$app_pid" || fail "the program ended before its menu was shown"
-        id=$(xdotool search --onlyvisible --name "^${menu_title}\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && echo "$id" && return 0
-        sleep 0.1
-    done
-    fail "no visible window titled $menu_title"
-}
-
-# Prints the program's one visible window other than $1, once $1 is no longer shown.
-find_other_window() {
-    local old=$1 ids
-    for _ in $(seq 300); do
-        running "$app_pid" || fail "the program ended"
-        ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
-        if ! grep -qx "$old" <<<"$ids" && [ "$(grep -c . <<<"$ids")" -eq 1 ]; then
-            echo "$ids"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no other window of the program became the only one shown"
-}
-
-# Waits until the window manager has put the window in its place: clicks aimed while it is still
-# being moved would land elsewhere.
-wait_still() {
-    local id=$1 previous='' current
-    for _ in $(seq 100); do
-        current=$(xdotool getwindowgeometry "$id" 2>/dev/null || true)
-        [ -n "$current" ] && [ "$current" = "$previous" ] && return 0
-        previous=$current
-        sleep 0.2
-    done
-    fail "window $id never stood still"
-}
-
 expect_size() {
     local id=$1 expected=$2 size
     size=$(xdotool getwindowgeometry "$id" | sed -n 's/^ *Geometry: //p')
     [ "$size" = "$expected" ] || fail "window $id is $size, not $expected"
     echo "   client area $size"
-}
-
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # Writes the inside of cell $2 (within its sunken frame) of screenshot $1 in format $3.
@@ -264,11 +151,7 @@ play_to_the_end() {
     step "menu: clicking Новичок"
     start_program
     local menu board box='' marked count move cell
-    menu=$(find_menu)
-    wait_still "$menu"
-    click "$menu" $((8 + 73 / 2)) $((8 + 41 / 2))
-    board=$(find_other_window "$menu")
-    wait_still "$board"
+    board=$(open_board $((8 + 73 / 2)) $((8 + 41 / 2)))
 
     step "board: playing the first empty cell each turn until the game is over"
     for move in 1 2 3 4 5; do
@@ -317,7 +200,7 @@ play_to_the_end() {
     expect_exit 5
 }
 
-start_display
+start_display 1280x1024x24
 echo "display $DISPLAY, program $binary"
 play_specialist
 close_menu
