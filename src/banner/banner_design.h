@@ -52,35 +52,25 @@ inline constexpr BannerDesign kMenuBanner{
     100,
 };
 
-inline constexpr BannerDesign kNoviceBanner{
-    "Picture2",
-    {1920, 240, 5895, 1455},
-    BannerBitmap::Board,
-    {"Label3", {1200, 600, 4575, 375}, kBannerLine, kBoardLineFont, TextColour::Standard},
-    {"Label4", {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
-    200,
-};
+// The three boards' panels differ only in their place, the line's start and a label's name.
+constexpr BannerDesign boardBanner(TwipRect panel, int lineLeft, std::string_view lineText,
+                                   std::string_view addressName) {
+    return {
+        "Picture2",
+        panel,
+        BannerBitmap::Board,
+        {"Label3", {lineLeft, 600, 4575, 375}, lineText, kBoardLineFont, TextColour::Standard},
+        {addressName, {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
+        200,
+    };
+}
 
-inline constexpr BannerDesign kSpecialistBanner{
-    "Picture2",
-    {1920, 240, 5775, 1455},
-    BannerBitmap::Board,
-    {"Label3",
-     {1080, 600, 4575, 375},
-     "Tovrian - the best coin exchange site ",  // this window's copy ends in a blank
-     kBoardLineFont,
-     TextColour::Standard},
-    {"Label4", {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
-    200,
-};
-
-inline constexpr BannerDesign kProfessionalBanner{
-    "Picture2",
-    {2040, 240, 5895, 1455},
-    BannerBitmap::Board,
-    {"Label3", {1320, 600, 4575, 375}, kBannerLine, kBoardLineFont, TextColour::Standard},
-    {"Label6", {1800, 120, 2295, 255}, kWebAddress, kAddressFont, TextColour::Blue},
-    200,
-};
+inline constexpr BannerDesign kNoviceBanner =
+    boardBanner({1920, 240, 5895, 1455}, 1200, kBannerLine, "Label4");
+// This window's copy of the line ends in a blank.
+inline constexpr BannerDesign kSpecialistBanner =
+    boardBanner({1920, 240, 5775, 1455}, 1080, "Tovrian - the best coin exchange site ", "Label4");
+inline constexpr BannerDesign kProfessionalBanner =
+    boardBanner({2040, 240, 5895, 1455}, 1320, kBannerLine, "Label6");
 
 }  // namespace kvarnely
