@@ -200,6 +200,18 @@ play_to_the_end() {
     expect_exit 5
 }
 
+# Case 0: with no display to open, one clear line and a failure status, not an abort.
+no_display() {
+    step "no display: one line on stderr, status 1"
+    local status=0 output
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        ASAN_OPTIONS=detect_leaks=0 "$binary" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status without a display, expected 1"
+    [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "expected one line, got: $output"
+    echo "   $output"
+}
+
+no_display
 start_display 1280x1024x24
 echo "display $DISPLAY, program $binary"
 play_specialist
