@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "support.h"
@@ -220,6 +222,37 @@ TEST(Board, ALevelOpenedAgainShowsAFreshGrid) {
         EXPECT_TRUE(board->cellEnabled(cell)) << cell;
     }
     EXPECT_EQ(board->labelText(MoveLabel::Label1), "");
+}
+
+// A closed board lingers until the event loop deletes it; a click that reaches it meanwhile, as
+// one already queued would, changes nothing and announces nothing.
+TEST(Board, AClickOnABoardThatHasClosedDoesNothing) {
+    RecordingApplication app;
+    app.application->start();
+    QPointer<BoardView> board = openLevel(kLevels[0]);
+    ASSERT_NE(board, nullptr);
+    const auto pressAndRelease = [&board](CellIndex cell) {
+        const QPoint middle = board->cell(cell).rect().center();
+        QTest::mousePress(&board->cell(cell), Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(&board->cell(cell), Qt::LeftButton, {}, middle);
+    };
+    for (CellIndex cell = 0; board->isVisible(); cell = (cell + 1) % kCellCount) {
+        if (board->cellEnabled(cell)) {
+            pressAndRelease(cell);
+        }
+    }
+    ASSERT_NE(board, nullptr) << "deleted before the event loop ran";
+    const std::vector<Handle> final = handlesOf(*board);
+    const std::size_t messages = app.messages.size();
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        board->cell(cell).setCellEnabled(true);
+        pressAndRelease(cell);
+    }
+    EXPECT_EQ(handlesOf(*board), final);
+    EXPECT_EQ(app.messages.size(), messages);
+    settle();
+    EXPECT_EQ(board, nullptr);
+    EXPECT_EQ(shownWindows(), QStringList{"Form3"});
 }
 
 // Closed windows go with all their widgets: many games leave nothing behind but the menu.
