@@ -64,9 +64,8 @@ BoardController::Form BoardController::makeForm() {
     return Form(std::in_place_type<Form1>, controls, *this, random, variables);
 }
 
-// A click that was already on its way when the game ended must not reach the closed board.
 void BoardController::click(CellIndex cell) {
-    if (application_.messageShown() || !application_.navigation().isOpen(id_)) {
+    if (application_.messageShown()) {
         return;
     }
     std::visit([cell](auto& form) { form.Picture1_Click(cell); }, form_);

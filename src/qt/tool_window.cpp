@@ -45,8 +45,11 @@ void ToolWindow::open() {
     activateWindow();
 }
 
+// Until the event loop deletes it, a retired window takes no input, not even a click that was
+// already on its way when its game ended.
 void ToolWindow::retire() {
     timer1_.stop();
+    setEnabled(false);
     hide();
 }
 

@@ -18,7 +18,7 @@ public:
 
     // Shows the window for the first time, centred.
     void open();
-    // Hides the window for good and stops its timer.
+    // Hides the window for good, stops its timer and its input.
     void retire();
 
     [[nodiscard]] QTimer& timer1() { return timer1_; }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -253,6 +254,22 @@ TEST(Board, AClickOnABoardThatHasClosedDoesNothing) {
     settle();
     EXPECT_EQ(board, nullptr);
     EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+}
+
+TEST(Navigation, AClickOnAMenuThatHasClosedDoesNothing) {
+    RecordingApplication app;
+    app.application->start();
+    QPointer<MenuView> menu = shownMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const MenuButton button : {MenuButton::Command4, MenuButton::Command1}) {
+        QAbstractButton& target = menu->button(button);
+        QTest::mousePress(&target, Qt::LeftButton, {}, target.rect().center());
+        QTest::mouseRelease(&target, Qt::LeftButton, {}, target.rect().center());
+    }
+    EXPECT_FALSE(app.application->ended()) << "\"Выход\" of a closed menu ended the program";
+    settle();
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_EQ(shownWindows(), QStringList{"Form1"});
 }
 
 // Closed windows go with all their widgets: many games leave nothing behind but the menu.
