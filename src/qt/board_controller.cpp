@@ -6,36 +6,30 @@ namespace kvarnely::qt {
 
 namespace {
 
-const BoardDesign& designOf(WindowId id) {
-    switch (id) {
-        case WindowId::Form2:
-            return kForm2Design;
-        case WindowId::Form4:
-            return kForm4Design;
-        case WindowId::Form1:
-        case WindowId::Form3:
-            break;
-    }
-    return kForm1Design;
-}
+struct BoardKind {
+    const char* name;
+    const BoardDesign& design;
+};
 
-QString nameOf(WindowId id) {
+// What each board window is built from.
+BoardKind kindOf(WindowId id) {
     switch (id) {
         case WindowId::Form2:
-            return QStringLiteral("Form2");
+            return {"Form2", kForm2Design};
         case WindowId::Form4:
-            return QStringLiteral("Form4");
+            return {"Form4", kForm4Design};
         case WindowId::Form1:
         case WindowId::Form3:
             break;
     }
-    return QStringLiteral("Form1");
+    return {"Form1", kForm1Design};
 }
 
 }  // namespace
 
 BoardView* BoardController::create(WindowId id, Application& application) {
-    auto* view = new BoardView(nameOf(id), designOf(id));
+    const BoardKind kind = kindOf(id);
+    auto* view = new BoardView(QString::fromLatin1(kind.name), kind.design);
     auto* controller = new BoardController(id, *view, application);
     std::visit([](auto& form) { form.Form_Load(); }, controller->form_);
     return view;
