@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first.
 .PHONY: all deps build run test test-asan bench idle-cpu screenshots format clean
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the game logic takes over the in-memory board: whole games, and the longest draw.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the CPU time the program spends while a window stands idle with its banner running:
 # the menu, then each board (reached from the menu with the mouse, the program started anew for
 # each). Prints one line per window: CPU seconds of the program over the idle time and the share

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes PNG pictures of the menu and the three boards, title bar and frame included, on a virtual
 # X display with a window manager. Each board is reached from the menu with the mouse and shown
 # after the player's first move and the computer's answer.

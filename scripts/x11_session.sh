@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Runs the program on a virtual X display of its own with a window manager, for the scripts that
 # drive it with the mouse. Sourced by scripts under set -euo pipefail; it only defines functions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the two advertising banners of the game windows and saves them as 8-bit palette BMPs.
 //
 //   banner_generator OUTPUT_DIR   ->   OUTPUT_DIR/banner_menu.bmp, OUTPUT_DIR/banner_board.bmp

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the game's pixel art and writes it to assets/ as XPM files.
 
 Run from the repository root:  python3 tools/pixel_art.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_window.h"
 
 #include "judge/judge.h"
@@ -27,6 +28,13 @@ Game BoardWindow::Picture1_Click(CellIndex cell) {
         return Game::Over;
     }
     return qwe();
+}
+
+Game BoardWindow::keyPressed(BoardKey key) {
+    if (const auto cell = focus_.press(key, board_)) {
+        return Picture1_Click(*cell);
+    }
+    return Game::GoesOn;
 }
 
 std::optional<CellIndex> BoardWindow::blockingTarget() const {

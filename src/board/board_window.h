@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -5,6 +6,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "board/cell_focus.h"
 #include "opponent/random.h"
 
 namespace kvarnely {
@@ -52,6 +54,11 @@ public:
     void Form_Load();
     // A click on an enabled cell.
     Game Picture1_Click(CellIndex cell);
+    // A key on the board: it moves the focus, or clicks the focused cell as the mouse would.
+    Game keyPressed(BoardKey key);
+    // A mouse click on a cell takes the keyboard focus there, whether or not the cell is empty.
+    void cellClickedOn(CellIndex cell) { focus_.clickedOn(cell); }
+    [[nodiscard]] CellIndex focusedCell() const { return focus_.cell(); }
 
     // The computer's move.
     Game wer();
@@ -68,6 +75,7 @@ private:
     GameHost& host_;
     RandomSource& random_;
     BoardVariables& vars_;
+    CellFocus focus_;
 };
 
 }  // namespace kvarnely

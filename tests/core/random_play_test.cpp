@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many whole games per level, played at random, checked against an independent line check.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the built program as a person would: on a virtual X display with a window manager, it
 # clicks the menu and a board with the mouse, reads the marks off a screenshot, and closes the
 # windows with the close box. Usage: real_window_test.sh PATH/TO/kvarnely
