@@ -2,23 +2,10 @@
 #include "qt/banner_panel.h"
 
 #include "qt/pixels.h"
+#include "qt/shared_art.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
-
-namespace {
-
-QString bitmapFile(BannerBitmap bitmap) {
-    switch (bitmap) {
-        case BannerBitmap::Menu:
-            return QStringLiteral(":/assets/banner_menu.bmp");
-        case BannerBitmap::Board:
-            break;
-    }
-    return QStringLiteral(":/assets/banner_board.bmp");
-}
-
-}  // namespace
 
 // The frame is set up by PictureBox before the labels are placed from its inner corner.
 BannerPanel::BannerPanel(const BannerDesign& design, QWidget* parent)
@@ -27,7 +14,7 @@ BannerPanel::BannerPanel(const BannerDesign& design, QWidget* parent)
       address_(design.address, contentsRect().topLeft(), this) {
     setObjectName(toQString(design.panelName));
     setGeometry(pixelRect(design.panel));
-    setPicture(QPixmap(bitmapFile(design.bitmap)));
+    setPicture(bannerPicture(design.bitmap));
 }
 
 }  // namespace kvarnely::qt

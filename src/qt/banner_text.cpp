@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/banner_text.h"
 
-#include <QFont>
 #include <QPalette>
 
 #include "qt/pixels.h"
+#include "qt/shared_art.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
-
-namespace {
-
-QFont fontOf(const FontDesign& design) {
-    QFont font(toQString(design.face));
-    font.setPointSizeF(design.points);
-    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(design.italic);
-    return font;
-}
-
-}  // namespace
 
 BannerText::BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* panel)
     : label_(new QLabel(panel)),

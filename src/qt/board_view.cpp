@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "qt/pixels.h"
+#include "qt/shared_art.h"
 
 namespace kvarnely::qt {
 
@@ -25,7 +26,7 @@ QLabel* makeMoveLabel(const QString& name, TwipPoint place, QWidget* parent) {
 BoardView::BoardView(const QString& name, const BoardDesign& design)
     : ToolWindow(name, QStringLiteral(" "), pixelSize(design.clientWidth, design.clientHeight),
                  design.banner.timerIntervalMs),
-      ImageList1_(QStringLiteral(":/assets/cross.xpm"), QStringLiteral(":/assets/nought.xpm")),
+      ImageList1_(crossPicture(), noughtPicture()),
       Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
       Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
       Picture2_(new BannerPanel(design.banner, this)) {

@@ -10,14 +10,14 @@ Handle nextHandle() {
     return ++last;
 }
 
-ListImage load(const QString& file) {
-    return {QPixmap(file), nextHandle()};
+ListImage withHandle(const QPixmap& picture) {
+    return {picture, nextHandle()};
 }
 
 }  // namespace
 
-ImageList::ImageList(const QString& first, const QString& second)
-    : images_{load(first), load(second)} {}
+ImageList::ImageList(const QPixmap& first, const QPixmap& second)
+    : images_{withHandle(first), withHandle(second)} {}
 
 const ListImage& ImageList::ListImages(int index) const {
     return images_.at(static_cast<std::size_t>(index - 1));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
 #include <array>
 
 #include "board/board.h"
@@ -15,11 +14,12 @@ struct ListImage {
     Handle handle = 0;
 };
 
-// A board's list of mark images, counted from 1 like the one the game was drawn with. Every
-// picture gets a handle of its own that no other list shares.
+// A board's list of mark images, counted from 1 like the one the game was drawn with. The lists
+// share the pictures themselves, but every picture gets a handle of its own that no other list
+// shares.
 class ImageList {
 public:
-    ImageList(const QString& first, const QString& second);
+    ImageList(const QPixmap& first, const QPixmap& second);
 
     [[nodiscard]] const ListImage& ListImages(int index) const;
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "qt/pixels.h"
+#include "qt/shared_art.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
@@ -19,7 +20,7 @@ QAbstractButton* makeButton(const ButtonDesign& design, QWidget* parent) {
     if (design.showsIcon) {
         auto* toolButton = new QToolButton(parent);
         toolButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        toolButton->setIcon(QIcon(QStringLiteral(":/assets/exit.xpm")));
+        toolButton->setIcon(exitIcon());
         toolButton->setIconSize(QSize(16, 16));
         toolButton->setFocusPolicy(Qt::StrongFocus);
         button = toolButton;

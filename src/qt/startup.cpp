@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QIcon>
 
+#include "qt/click_filter.h"
+
 namespace kvarnely::qt {
 
 void setUpApplication() {
@@ -22,6 +24,8 @@ void setUpApplication() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+
+    installClickFilter();
 }
 
 }  // namespace kvarnely::qt

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/placement.h"
+
 namespace kvarnely::qt {
 
 namespace {
@@ -76,8 +78,9 @@ void ToolWindow::centre() {
     }
     const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / 2);
+    const ScreenPoint corner = centredCorner({area.x(), area.y(), area.width(), area.height()},
+                                             frame.width(), frame.height());
+    move(corner.left, corner.top);
 }
 
 // No window flag keeps a window out of the task bar, so under X the window state says so before

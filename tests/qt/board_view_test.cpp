@@ -2,19 +2,18 @@
 #include <gtest/gtest.h>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "qt/board_view.h"
+#include "qt/shared_art.h"
 
 namespace kvarnely::qt {
 namespace {
 
-const QString kCross = QStringLiteral(":/assets/cross.xpm");
-const QString kNought = QStringLiteral(":/assets/nought.xpm");
-
 TEST(ImageList, GivesEveryPictureAHandleOfItsOwn) {
-    const ImageList first(kCross, kNought);
-    const ImageList second(kCross, kNought);
+    const ImageList first(crossPicture(), noughtPicture());
+    const ImageList second(crossPicture(), noughtPicture());
     const std::vector<Handle> handles{first.ListImages(1).handle, first.ListImages(2).handle,
                                       second.ListImages(1).handle, second.ListImages(2).handle};
     for (std::size_t i = 0; i < handles.size(); ++i) {
@@ -69,6 +68,59 @@ TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInsideWhileEnable
         if (c.clicks) {
             EXPECT_EQ(clicks.front().front().value<CellIndex>(), 5);
         }
+    }
+}
+
+// Two clicks on different cells that come within a millisecond, from a tool rather than a hand:
+// the X server reports the first release at the second click's place. Each cell keeps its click;
+// a person's press on one cell and release on another, a moment later, is still none.
+TEST(BoardView, AQuickReleaseMisplacedByTheNextClickStillClicksItsCell) {
+    struct Step {
+        QEvent::Type type;
+        CellIndex cell;
+        int delay;  // milliseconds after the step before
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        QList<CellIndex> clicked;
+    };
+    const auto press = QEvent::MouseButtonPress;
+    const auto move = QEvent::MouseMove;
+    const auto release = QEvent::MouseButtonRelease;
+    const Case cases[] = {
+        {"two clicks, the first release reported at the second cell",
+         {{press, 0, 1}, {release, 3, 0}, {press, 3, 0}, {release, 3, 0}},
+         {0, 3}},
+        {"a press on one cell, a release on another a moment later",
+         {{press, 0, 1}, {move, 3, 60}, {release, 3, 60}},
+         {}},
+        {"a press on one cell, a release on another, no move reported",
+         {{press, 1, 1}, {release, 7, 80}, {press, 7, 300}, {release, 7, 80}},
+         {7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardView view(QStringLiteral("Form1"), kForm1Design);
+        view.show();
+        QWindow* window = view.windowHandle();
+        ASSERT_NE(window, nullptr);
+        QSignalSpy clicks(&view, &BoardView::cellClicked);
+        for (const Step& step : c.steps) {
+            const QPoint at = view.cell(step.cell).geometry().center();
+            if (step.type == press) {
+                QTest::mousePress(window, Qt::LeftButton, {}, at, step.delay);
+            } else if (step.type == move) {
+                QTest::mouseMove(window, at, step.delay);
+            } else {
+                QTest::mouseRelease(window, Qt::LeftButton, {}, at, step.delay);
+            }
+        }
+        QList<CellIndex> clicked;
+        for (const QList<QVariant>& signal : clicks) {
+            clicked << signal.front().value<CellIndex>();
+        }
+        EXPECT_EQ(clicked, c.clicked);
     }
 }
 
