@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 #include "support.h"
 
@@ -289,6 +290,39 @@ TEST(Board, AHundredGamesLeaveOnlyTheMenu) {
     EXPECT_EQ(shownWindows(), QStringList{"Form3"});
     EXPECT_EQ(QApplication::allWidgets().size(), widgetsAtStart);
     EXPECT_FALSE(app.application->ended());
+}
+
+// The windows draw from one copy of each picture made for the run. A window that made its own
+// would leave a copy in Qt's pixmap cache every game, kept until the cache is full.
+TEST(Board, HundredsOfGamesDrawFromThePicturesOfTheFirst) {
+    RecordingApplication app;
+    app.application->start();
+    std::set<qint64> pictures;
+    const auto collect = [&pictures](const QWidget& window) {
+        for (const PictureBox* box : window.findChildren<PictureBox*>()) {
+            pictures.insert(box->picture().cacheKey());
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            pictures.insert(button->icon().cacheKey());
+        }
+        if (const auto* board = qobject_cast<const BoardView*>(&window)) {
+            pictures.insert(board->imageList().ListImages(1).picture.cacheKey());
+            pictures.insert(board->imageList().ListImages(2).picture.cacheKey());
+        }
+    };
+    std::set<qint64> first;
+    for (int game = 0; game < 300; ++game) {
+        if (game == 3) {
+            first = pictures;
+        }
+        const Level& level = kLevels[game % 3];
+        collect(*shownMenu());
+        BoardView* board = openLevel(level);
+        ASSERT_NE(board, nullptr);
+        collect(*board);
+        playToTheEnd(QString::fromLatin1(level.board));
+    }
+    EXPECT_EQ(pictures.size(), first.size()) << "pictures drawn: all games against the first three";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <QScreen>
 #include <QToolButton>
+#include <cstdlib>
 #include <optional>
 
 #include "support.h"
@@ -10,6 +12,7 @@ namespace {
 
 using testing::click;
 using testing::RecordingApplication;
+using testing::settle;
 using testing::shownMenu;
 using testing::shownWindow;
 
@@ -45,6 +48,34 @@ TEST(Windows, AreFixedSizeToolWindowsWithOnlyACloseBox) {
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
+// Run on the usual screen and, by its own test entry, on one smaller than the windows.
+TEST(Windows, OpenWhollyOnTheScreenOrWithTheirTopLeftCornerOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::optional<MenuButton> levels[] = {std::nullopt, MenuButton::Command4,
+                                                MenuButton::Command2, MenuButton::Command3};
+    for (const std::optional<MenuButton>& level : levels) {
+        RecordingApplication app;
+        app.application->start();
+        if (level) {
+            click(shownMenu()->button(*level));
+        }
+        settle();
+        const QStringList names = testing::shownWindows();
+        ASSERT_EQ(names.size(), 1);
+        SCOPED_TRACE(names.front().toStdString());
+        const QRect frame = shownWindow(names.front())->frameGeometry();
+        EXPECT_TRUE(area.contains(frame.topLeft())) << "the title bar is off the screen";
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            EXPECT_TRUE(area.contains(frame)) << "the frame fits but is cut off";
+            EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+        } else {
+            EXPECT_EQ(frame.left() == area.left(), frame.width() > area.width());
+            EXPECT_EQ(frame.top() == area.top(), frame.height() > area.height());
+        }
     }
 }
 
