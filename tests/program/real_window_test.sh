@@ -201,6 +201,37 @@ play_to_the_end() {
     expect_exit 5
 }
 
+# Case 4: two clicks on two cells within a millisecond, as a tool clicks: the X server reports
+# the first release at the second cell, and both still play. The generator starts the same in
+# every run, so the computer answers in cells 3 and 2.
+quick_pair() {
+    step "menu: clicking Новичок"
+    start_program
+    local board shot="$work/pair.png" cell crosses='' blues
+    board=$(open_board $((8 + 73 / 2)) $((8 + 41 / 2)))
+
+    step "board: cells 0 and 8 clicked within a millisecond; crosses in both"
+    xdotool mousemove --window "$board" $((8 + 16)) $((8 + 16)) mousedown 1 mouseup 1 \
+        mousemove --window "$board" $((8 + 80 + 16)) $((8 + 80 + 16)) mousedown 1 mouseup 1
+    for _ in $(seq 50); do
+        sleep 0.1
+        import -window "$board" "png:$shot"
+        crosses=''
+        for cell in 0 8; do
+            # A cross has about 240 blue pixels inside its cell, a nought about 100.
+            blues=$(blue_in_cell "$shot" "$cell")
+            [ "$blues" -gt 180 ] && crosses="$crosses $cell"
+        done
+        [ "$crosses" = ' 0 8' ] && break
+    done
+    [ "$crosses" = ' 0 8' ] || fail "crosses only in cells:${crosses:- none}; a click was lost"
+    echo "   crosses in cells 0 and 8"
+
+    step "board: close box"
+    wmctrl -i -c "$board"
+    expect_exit 15
+}
+
 # Case 0: with no display to open, one clear line and a failure status, not an abort.
 no_display() {
     step "no display: one line on stderr, status 1"
@@ -218,4 +249,5 @@ echo "display $DISPLAY, program $binary"
 play_specialist
 close_menu
 play_to_the_end
+quick_pair
 echo "PASS: real windows"
