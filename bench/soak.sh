@@ -25,7 +25,7 @@ require_tools Xvfb openbox wmctrl xdotool
 
 # The offscreen platform says so whenever a window is raised.
 QT_QPA_PLATFORM=offscreen "$soak_binary" "$games" 2>&1 |
-    grep -v -e 'does not support' -e '^QStandardPaths'
+    { grep -v -e 'does not support' -e '^QStandardPaths' || true; }
 
 # Field $2 of /proc/$app_pid/$1 in KiB.
 kib() {
