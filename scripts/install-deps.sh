@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     # build
-    g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
+    g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts: Liberation Serif stands in for Times New Roman, metric for metric
     fonts-liberation2 fontconfig

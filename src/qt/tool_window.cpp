@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/placement.h"
+#include "qt/xlib_requests.h"
 
 namespace kvarnely::qt {
 
@@ -46,6 +47,7 @@ void ToolWindow::open() {
     show();
     // Window managers may leave a new tool window unfocused; the player expects to use it at once.
     activateWindow();
+    letXlibForgetItsRequests();
 }
 
 // Until the event loop deletes it, a retired window takes no input, not even a click that was
