@@ -5,10 +5,17 @@
 #include <QFont>
 #include <QIcon>
 
+#include "app/command_line.h"
+#include "qt/text.h"
+
 namespace kvarnely::qt {
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("kvarnely"));
+    QApplication::setApplicationVersion(toQString(programVersion()));
+    QApplication::setOrganizationDomain(QStringLiteral(KVARNELY_DOMAIN));
+    // The menu entry's name: window managers and Wayland compositors group the windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kvarnely"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QIcon icon;
