@@ -31,7 +31,8 @@ set(_y ${_year})
 if(_month LESS 2)
     math(EXPR _y "${_y} - 1")
 endif()
-math(EXPR _weekday "(${_y} + ${_y} / 4 - ${_y} / 100 + ${_y} / 400 + ${_shift} + ${CMAKE_MATCH_3}) % 7")
+math(EXPR _weekday
+     "(${_y} + ${_y} / 4 - ${_y} / 100 + ${_y} / 400 + ${_shift} + ${CMAKE_MATCH_3}) % 7")
 list(GET _weekdays ${_weekday} _weekday)
 set(KVARNELY_RELEASE_DATE_RFC2822
     "${_weekday}, ${CMAKE_MATCH_3} ${_month_name} ${_year} 00:00:00 +0000")

@@ -124,7 +124,8 @@ case $check in
         expect_equal "--help errors" "$err" ""
         run_program ru_RU.UTF-8 --help
         expect_equal "Russian --help status" "$status" 0
-        expect_equal "Russian --help" "$(head -n 1 <<<"$out")" "Использование: kvarnely [ПАРАМЕТР]"
+        expect_equal "Russian --help" "$(head -n 1 <<<"$out")" \
+            "Использование: kvarnely [ПАРАМЕТР]"
         run_program C --version
         expect_equal "--version status" "$status" 0
         expect_equal "--version" "$out" "kvarnely $version"
@@ -152,14 +153,17 @@ case $check in
         if grep -v ' root/root ' <<<"$listing"; then
             fail "files not owned by root"
         fi
-        zcat "$root/usr/share/man/man6/kvarnely.6.gz" | grep -q "^\.TH KVARNELY 6 .*\"kvarnely $version\"" ||
+        doc=$root/usr/share/doc/kvarnely
+        zcat "$root/usr/share/man/man6/kvarnely.6.gz" |
+            grep -q "^\.TH KVARNELY 6 .*\"kvarnely $version\"" ||
             fail "the manual page is not of version $version"
-        zcat "$root/usr/share/doc/kvarnely/changelog.gz" | head -n 1 | grep -q "^kvarnely ($version)" ||
+        zcat "$doc/changelog.gz" | head -n 1 | grep -q "^kvarnely ($version)" ||
             fail "the changelog's last entry is not $version"
         grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
-            "$root/usr/share/doc/kvarnely/copyright" || fail "copyright is not machine-readable"
+            "$doc/copyright" || fail "copyright is not machine-readable"
         # apt would install it here with what it depends on (a simulation: nothing changes).
-        simulation=$(apt-get install --simulate -q -o Debug::NoLocking=1 "$package" 2>&1) ||
+        simulation=$(apt-get install --simulate -q -o Debug::NoLocking=1 \
+            "$(realpath "$package")" 2>&1) ||
             fail "apt-get would not install it: $simulation"
         grep -q "^Inst kvarnely ($version " <<<"$simulation" ||
             fail "apt-get would not install it: $simulation"
