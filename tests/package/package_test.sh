@@ -85,8 +85,9 @@ case $check in
             fail "want one metainfo file"
         fi
         metainfo=${files[0]}
+        # The tree as installed, so the metainfo's desktop entry and icon are looked for too.
         status=0
-        report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
+        report=$(appstreamcli validate-tree --pedantic --no-net --no-color "$root" 2>&1) ||
             status=$?
         echo "$report"
         [ "$status" -eq 0 ] || fail "appstreamcli rejects the metainfo"
