@@ -149,6 +149,21 @@ case $check in
             grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need"
         done
         listing=$(dpkg-deb -c "$package")
+        # The game and what a desktop needs of it; nothing of the build or the tests.
+        expected=(
+            usr/games/kvarnely
+            usr/share/applications/kvarnely.desktop
+            usr/share/doc/kvarnely/changelog.gz
+            usr/share/doc/kvarnely/copyright
+            usr/share/icons/hicolor/scalable/apps/kvarnely.svg
+            usr/share/man/man6/kvarnely.6.gz
+            usr/share/metainfo/org.example.kvarnely.metainfo.xml
+        )
+        for size in "${sizes[@]}"; do
+            expected+=("usr/share/icons/hicolor/${size}x${size}/apps/kvarnely.png")
+        done
+        packaged=$(cd "$root" && find . ! -type d -printf '%P\n' | sort)
+        expect_equal "files" "$packaged" "$(printf '%s\n' "${expected[@]}" | sort)"
         grep -Eq '^-rwxr-xr-x root/root .* \./usr/games/kvarnely$' <<<"$listing" ||
             fail "usr/games/kvarnely is not an executable of root's"
         if grep -v ' root/root ' <<<"$listing"; then
