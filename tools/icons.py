@@ -3,7 +3,8 @@
 """Draws the program icon for the desktop's icon theme and writes it to assets/icons/.
 
 Run from the repository root:  python3 tools/icons.py
-Check that the files there are what it draws:  python3 tools/icons.py --check
+Check that the files there, and the window icon's XPMs, are what the pixel art draws:
+    python3 tools/icons.py --check
 
 The figure is the one in tools/pixel_art.py: at 16 and 32 pixels the icon is
 exactly the program's own window icon (icon16.xpm, icon32.xpm); the other
@@ -107,8 +108,14 @@ def main():
             path = os.path.join(OUT, name)
             if not os.path.isfile(path) or open(path, "rb").read() != data:
                 stale.append(path)
+        # The two sizes that are the window icon are drawn from the same pictures as its files.
+        for size in (16, 32):
+            path = os.path.join("assets", f"icon{size}.xpm")
+            if open(path, encoding="ascii").read() != pixel_art.xpm_text(image(size), path):
+                stale.append(path)
         if stale:
-            sys.exit("not what tools/icons.py draws: " + " ".join(stale))
+            sys.exit("not what the pixel art draws (run tools/pixel_art.py, tools/icons.py): "
+                     + " ".join(stale))
         return
     if sys.argv[1:]:
         sys.exit("usage: python3 tools/icons.py [--check]")

@@ -291,7 +291,8 @@ def small_window_icon():
     )
 
 
-def write_xpm(canvas, path):
+def xpm_text(canvas, path):
+    """The XPM file for path, its C name taken from the file name."""
     colours = sorted({c for row in canvas.pixels for c in row}, key=lambda c: SYMBOLS[c])
     name = os.path.splitext(os.path.basename(path))[0] + "_xpm"
     lines = [
@@ -305,8 +306,12 @@ def write_xpm(canvas, path):
     rows = ['"' + "".join(SYMBOLS[c] for c in row) + '"' for row in canvas.pixels]
     lines.append(",\n".join(rows))
     lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def write_xpm(canvas, path):
     with open(path, "w", encoding="ascii", newline="\n") as out:
-        out.write("\n".join(lines) + "\n")
+        out.write(xpm_text(canvas, path))
 
 
 def check(name, canvas, size, expected, allowed=None):
