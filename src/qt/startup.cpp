@@ -5,10 +5,13 @@
 #include <QFont>
 #include <QIcon>
 
+#include "app/window_design.h"
+#include "qt/text.h"
+
 namespace kvarnely::qt {
 
 void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("kvarnely"));
+    QApplication::setApplicationName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QIcon icon;
