@@ -2,7 +2,7 @@
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first:
 # `make run` only what building and playing need, `make test` the test tools as well.
 .PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu screenshots deb \
-	format clean
+	format clean deps-windows deps-wine windows test-windows bench-windows
 
 all: build
 
@@ -28,6 +28,7 @@ run: build
 test: build-tests
 	ctest --preset default
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-windows
 
 test-asan: deps-test
 	cmake --preset asan
@@ -49,8 +50,33 @@ deb:
 	@./scripts/install-deps.sh play deb
 	@./scripts/build-deb.sh
 
+deps-windows:
+	@./scripts/install-deps.sh windows
+
+deps-wine:
+	@./scripts/install-deps.sh wine
+
+# The Windows program, kvarnely.exe: a 32-bit executable cross-built with MinGW-w64.
+windows: deps-windows
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely
+	@realpath build-windows/src/win32/kvarnely.exe
+
+# The core's tests and the Windows program's window tests under Wine; the test that plays the
+# same games through both programs needs the Linux one too.
+test-windows: deps-wine build
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
+
+# Start-up time of the Windows program under Wine against a minimal window, its memory, its size.
+bench-windows: deps-wine
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely windows_baseline
+	./bench/windows_startup.sh build-windows
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-deb
+	rm -rf build build-asan build-deb build-windows

@@ -3,12 +3,21 @@
 # Installs the Debian packages that kvarnely needs for what you are about to do, and only those
 # that are missing. Safe to run again.
 #   scripts/install-deps.sh [GROUP...]      (default: play)
-#     play  build the game and play it
-#     deb   build the Debian package (make deb)
-#     test  run the tests (make test; together with play and deb)
+#     play     build the game and play it
+#     deb      build the Debian package (make deb)
+#     test     run the tests (make test; together with play and deb)
+#     windows  the cross compiler for the Windows program
+#     wine     that and Wine, to run and test the Windows program
 set -euo pipefail
 
+# The Windows program: a 32-bit executable cross-built with MinGW-w64, GoogleTest from the
+# sources libgtest-dev ships; Wine runs it and its tests, with the fonts it does not bring.
+windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build libgtest-dev)
+wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
+    x11-utils)
+
 packages=()
+need_i386=''
 for group in "${@:-play}"; do
     case $group in
         play)
@@ -31,8 +40,15 @@ for group in "${@:-play}"; do
                 lintian appstream desktop-file-utils python3
             )
             ;;
+        windows)
+            packages+=("${windows_packages[@]}")
+            ;;
+        wine)
+            packages+=("${windows_packages[@]}" "${wine_packages[@]}")
+            need_i386=yes
+            ;;
         *)
-            echo "install-deps: no group '$group' (play, deb, test)" >&2
+            echo "install-deps: no group '$group' (play, deb, test, windows, wine)" >&2
             exit 2
             ;;
     esac
@@ -52,6 +68,12 @@ fi
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
+fi
+
+# Debian's 32-bit Wine comes from the i386 architecture.
+if [ -n "$need_i386" ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture to dpkg (32-bit Wine needs it)"
+    "${sudo[@]}" dpkg --add-architecture i386
 fi
 
 echo "Installing: ${missing[*]}"
