@@ -1,44 +1,86 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two set-up commands: `make run` and `make test`. Each installs what is missing first.
-.PHONY: all deps build run test test-asan bench idle-cpu soak screenshots format clean
+# The two set-up commands: `make run` and `make test`. Each installs what is missing first:
+# `make run` only what building and playing need, `make test` the test tools as well.
+.PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu soak screenshots deb \
+	format clean deps-windows deps-wine windows test-windows bench-windows
 
 all: build
 
 deps:
-	@./scripts/install-deps.sh
+	@./scripts/install-deps.sh play
 
+deps-test:
+	@./scripts/install-deps.sh play deb test
+
+# A first build for playing leaves the tests out, so it needs no test library; once the tests
+# are configured in, it keeps them.
 build: deps
-	cmake --preset default
+	cmake --preset default $(if $(wildcard build/CMakeCache.txt),,-DKVARNELY_TESTS=OFF)
+	cmake --build --preset default
+
+build-tests: deps-test
+	cmake --preset default -DKVARNELY_TESTS=ON
 	cmake --build --preset default
 
 run: build
 	./build/src/qt/kvarnely
 
-test: build
+test: build-tests
 	ctest --preset default
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-windows
 
-test-asan: deps
+test-asan: deps-test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-bench: build
+bench: build-tests
 	./build/bench/kvarnely_bench
 
 # CPU time of the real program idling on each window with its banner running (about 2 minutes).
-idle-cpu: build
+idle-cpu: deps-test build
 	./bench/idle_cpu.sh build/src/qt/kvarnely
 
 # Memory over GAMES whole games (10000 unless set), offscreen and through the real program.
-soak: build
+soak: build-tests
 	./bench/soak.sh build/bench/kvarnely_soak build/src/qt/kvarnely
 
-screenshots: build
+screenshots: deps-test build
 	./scripts/screenshots.sh build/src/qt/kvarnely docs
+
+# The Debian package, built in build-deb/; prints its path.
+deb:
+	@./scripts/install-deps.sh play deb
+	@./scripts/build-deb.sh
+
+deps-windows:
+	@./scripts/install-deps.sh windows
+
+deps-wine:
+	@./scripts/install-deps.sh wine
+
+# The Windows program, kvarnely.exe: a 32-bit executable cross-built with MinGW-w64.
+windows: deps-windows
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely
+	@realpath build-windows/src/win32/kvarnely.exe
+
+# The core's tests and the Windows program's window tests under Wine; the test that plays the
+# same games through both programs needs the Linux one too.
+test-windows: deps-wine build
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
+
+# Start-up time of the Windows program under Wine against a minimal window, its memory, its size.
+bench-windows: deps-wine
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely windows_baseline
+	./bench/windows_startup.sh build-windows
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-deb build-windows

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <algorithm>
-
 namespace kvarnely {
 
-// A rectangle of the screen in the window system's own units.
+// A rectangle on the screen, in the front end's pixels.
 struct ScreenRect {
     int left;
     int top;
@@ -14,16 +12,12 @@ struct ScreenRect {
 };
 
 struct ScreenPoint {
-    int left;
-    int top;
+    int x;
+    int y;
 };
 
-// Where a window's frame goes when it opens: in the middle of the screen's free area. A frame
-// larger than the area keeps its top-left corner on it, so that the title bar and the first
-// cells can still be reached.
-constexpr ScreenPoint centredCorner(const ScreenRect& area, int frameWidth, int frameHeight) {
-    return {area.left + std::max(0, (area.width - frameWidth) / 2),
-            area.top + std::max(0, (area.height - frameHeight) / 2)};
-}
+// Where a window's frame of this width and height goes on the screen's free area: centred, but
+// never hanging off it; a frame larger than the area keeps its title bar's corner on it.
+[[nodiscard]] ScreenPoint centredFrame(const ScreenRect& area, int frameWidth, int frameHeight);
 
 }  // namespace kvarnely

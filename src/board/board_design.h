@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string_view>
+
 #include "app/twips.h"
 #include "banner/banner_design.h"
 #include "board/board.h"
 
 namespace kvarnely {
+
+// A board's title bar shows no text.
+inline constexpr std::string_view kBoardCaption = "";
 
 inline constexpr int kCellSize = 495;
 
@@ -17,6 +22,12 @@ constexpr TwipRect cellRect(CellIndex cell) {
 // The move labels size themselves to their text; this is their size while empty.
 inline constexpr int kMoveLabelEmptyWidth = 45;
 inline constexpr int kMoveLabelHeight = 195;
+// Out of sight behind the banner or below the window, and hidden as well: the bottom of Form2's
+// Label2 would otherwise peek out under the banner panel.
+inline constexpr bool kMoveLabelsShown = false;
+
+// The marks are drawn at this size, in pixels, from a cell's inner corner.
+inline constexpr int kMarkSize = 32;
 
 struct BoardDesign {
     int clientWidth;

@@ -23,7 +23,7 @@ BannerText::BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* 
     label_->setForegroundRole(QPalette::WindowText);
     if (design.colour == TextColour::Blue) {
         QPalette palette = label_->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        palette.setColor(QPalette::WindowText, QColor(kBlue.red, kBlue.green, kBlue.blue));
         label_->setPalette(palette);
     }
     place();

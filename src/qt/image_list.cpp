@@ -1,23 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/image_list.h"
 
+#include "qt/shared_art.h"
+
 namespace kvarnely::qt {
 
-namespace {
-
-Handle nextHandle() {
-    static Handle last = 0;
-    return ++last;
-}
-
-ListImage withHandle(const QPixmap& picture) {
-    return {picture, nextHandle()};
-}
-
-}  // namespace
-
-ImageList::ImageList(const QPixmap& first, const QPixmap& second)
-    : images_{withHandle(first), withHandle(second)} {}
+ImageList::ImageList(const kvarnely::ImageList& handles)
+    : images_{ListImage{crossPicture(), handles.ListImages(1)},
+              ListImage{noughtPicture(), handles.ListImages(2)}} {}
 
 const ListImage& ImageList::ListImages(int index) const {
     return images_.at(static_cast<std::size_t>(index - 1));

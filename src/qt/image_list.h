@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/board.h"
+#include "board/image_list.h"
 
 namespace kvarnely::qt {
 
@@ -14,12 +15,12 @@ struct ListImage {
     Handle handle = 0;
 };
 
-// A board's list of mark images, counted from 1 like the one the game was drawn with. The lists
-// share the pictures themselves, but every picture gets a handle of its own that no other list
-// shares.
+// A board's list of mark images, counted from 1 like the one the game was drawn with: the cross,
+// then the nought, with the handles the program gave the list. The lists share the pictures
+// themselves, made once for the run.
 class ImageList {
 public:
-    ImageList(const QPixmap& first, const QPixmap& second);
+    explicit ImageList(const kvarnely::ImageList& handles);
 
     [[nodiscard]] const ListImage& ListImages(int index) const;
 

@@ -42,13 +42,13 @@ Art& art() {
 }
 
 bool same(const FontDesign& a, const FontDesign& b) {
-    return a.face == b.face && a.points == b.points && a.bold == b.bold && a.italic == b.italic;
+    return a.face == b.face && a.points == b.points && a.weight == b.weight && a.italic == b.italic;
 }
 
 QFont makeFont(const FontDesign& design) {
     QFont font(toQString(design.face));
     font.setPointSizeF(design.points);
-    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setWeight(static_cast<QFont::Weight>(design.weight));
     font.setItalic(design.italic);
     return font;
 }

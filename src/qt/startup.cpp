@@ -5,12 +5,20 @@
 #include <QFont>
 #include <QIcon>
 
+#include "app/command_line.h"
+#include "app/window_design.h"
 #include "qt/click_filter.h"
+#include "qt/text.h"
 
 namespace kvarnely::qt {
 
 void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("kvarnely"));
+    QApplication::setApplicationName(toQString(kProgramName));
+    QApplication::setApplicationVersion(toQString(programVersion()));
+    QApplication::setOrganizationDomain(QStringLiteral(KVARNELY_DOMAIN));
+    // The menu entry is named after the program: window managers and Wayland compositors group
+    // the windows under it.
+    QGuiApplication::setDesktopFileName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QIcon icon;
