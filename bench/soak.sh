@@ -88,7 +88,7 @@ while [ "$played" -lt "$real_games" ]; do
             order=(0 1 2 3 4 5 6 7 8)
             for i in 8 7 6 5 4 3 2 1; do
                 j=$((RANDOM % (i + 1)))
-                t=${order[$i]} order[$i]=${order[$j]} order[$j]=$t
+                t=${order[i]} order[i]=${order[j]} order[j]=$t
             done
             next=0
         fi

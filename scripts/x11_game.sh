@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
+# shellcheck disable=SC2034  # the variables set here are for the sourcing script
 # What the scripts that play many games with the mouse add to x11_session.sh (source that first):
 #   observe                 sets menu, board and box to the ids of the program's shown menu, board
 #                           and message box ('' where none is shown), board_kind to the board's
@@ -46,7 +47,7 @@ observe() {
     menus=0
     boards=0
     boxes=0
-    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed 's/^[^#]*#//; s/,/ /g'); do
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true); do
         id=$((id))
         if [ -z "${window_kind[$id]-}" ]; then
             classify "$id" || continue

@@ -92,7 +92,9 @@ look() {
         seen_box[$box]=1
         local owner
         owner=$(xprop -id "$box" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
-        [ -n "$board" ] && [ $((owner)) -eq "$board" ] || fail "a message box without its board"
+        if [ -z "$board" ] || [ $((owner)) -ne "$board" ]; then
+            fail "a message box without its board"
+        fi
         messages_of[$board]=$((${messages_of[$board]-0} + 1))
         messages=$((messages + 1))
     fi

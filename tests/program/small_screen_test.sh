@@ -25,7 +25,9 @@ expect_corner_on_screen() {
     [ -n "$extents" ] || fail "window $id has no frame"
     IFS=', ' read -r left _ top _ <<<"$extents"
     echo "   frame's top-left corner at ($((x - left)), $((y - top)))"
-    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] || fail "the title bar's left end is off the screen"
+    if [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ]; then
+        fail "the title bar's left end is off the screen"
+    fi
 }
 
 start_display 400x300x24
