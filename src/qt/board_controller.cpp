@@ -33,12 +33,15 @@ BoardView* BoardController::create(WindowId id, Application& application) {
     auto* view = new BoardView(QString::fromLatin1(kind.name), kind.design);
     auto* controller = new BoardController(id, *view, application);
     std::visit([](auto& form) { form.Form_Load(); }, controller->form_);
+    view->focusCell(std::visit([](auto& form) { return form.focusedCell(); }, controller->form_));
     return view;
 }
 
 BoardController::BoardController(WindowId id, BoardView& view, Application& application)
     : QObject(&view), id_(id), view_(view), application_(application), form_(makeForm()) {
     connect(&view_, &BoardView::cellClicked, this, &BoardController::click);
+    connect(&view_, &BoardView::keyPressed, this, &BoardController::key);
+    connect(&view_, &BoardView::cellFocused, this, &BoardController::focusTaken);
     connect(&view_.timer1(), &QTimer::timeout, this,
             [this] { std::visit([](auto& form) { form.Timer1_Timer(); }, form_); });
 }
@@ -64,6 +67,21 @@ void BoardController::click(CellIndex cell) {
         return;
     }
     std::visit([cell](auto& form) { form.Picture1_Click(cell); }, form_);
+}
+
+// Keys are held back while the judge's message is up, as clicks are.
+void BoardController::key(BoardKey key) {
+    if (application_.messageShown()) {
+        return;
+    }
+    const Game game = std::visit([key](auto& form) { return form.keyPressed(key); }, form_);
+    if (game == Game::GoesOn) {
+        view_.focusCell(std::visit([](auto& form) { return form.focusedCell(); }, form_));
+    }
+}
+
+void BoardController::focusTaken(CellIndex cell) {
+    std::visit([cell](auto& form) { form.cellClickedOn(cell); }, form_);
 }
 
 void BoardController::showMessage(std::string_view text) {

@@ -30,6 +30,8 @@ private:
     BoardController(WindowId id, BoardView& view, Application& application);
     Form makeForm();
     void click(CellIndex cell);
+    void key(BoardKey key);
+    void focusTaken(CellIndex cell);
 
     WindowId id_;
     BoardView& view_;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "board/cell_name.h"
+#include "qt/board_keys.h"
 #include "qt/pixels.h"
+#include "qt/text.h"
 
 namespace kvarnely::qt {
 
@@ -34,14 +37,19 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
         cell->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
         cell->setGeometry(pixelRect(cellRect(i)));
         connect(cell, &CellWidget::clicked, this, [this, i] { emit cellClicked(i); });
+        connect(cell, &CellWidget::focused, this, [this, i] { emit cellFocused(i); });
         Picture1_[static_cast<std::size_t>(i)] = cell;
+        cell->setAccessibleName(toQString(cellName(*this, i)));
     }
     Picture2_->raise();
+    setAccessibleName(toQString(design.levelName));
 }
 
 void BoardView::setCellPicture(CellIndex cell, Image image) {
     const ListImage& listImage = ImageList1_.ListImages(static_cast<int>(image));
     this->cell(cell).setPicture(listImage.picture, listImage.handle);
+    // Also tells a screen reader, so that the computer's reply is heard.
+    this->cell(cell).setAccessibleName(toQString(cellName(*this, cell)));
 }
 
 Handle BoardView::cellPictureHandle(CellIndex cell) const {
@@ -70,6 +78,22 @@ void BoardView::setLabelText(MoveLabel label, const std::string& text) {
 
 std::string BoardView::labelText(MoveLabel label) const {
     return moveLabel(label).text().toStdString();
+}
+
+void BoardView::focusCell(CellIndex cell) {
+    this->cell(cell).setFocus(Qt::OtherFocusReason);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (const auto key = boardKey(*event)) {
+        emit keyPressed(*key);
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
+}
+
+bool BoardView::focusNextPrevChild(bool /*next*/) {
+    return false;
 }
 
 CellWidget& BoardView::cell(CellIndex cell) const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/image_list.h"
 
+#include "qt/dense_art.h"
+
 namespace kvarnely::qt {
 
 namespace {
@@ -11,7 +13,7 @@ Handle nextHandle() {
 }
 
 ListImage load(const QString& file) {
-    return {QPixmap(file), nextHandle()};
+    return {densePicture(file), nextHandle()};
 }
 
 }  // namespace

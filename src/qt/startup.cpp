@@ -5,17 +5,19 @@
 #include <QFont>
 #include <QIcon>
 
+#include "qt/accessibility.h"
+#include "qt/dense_art.h"
+
 namespace kvarnely::qt {
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("kvarnely"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon32.xpm"));
-    icon.addFile(QStringLiteral(":/assets/icon32_mono.xpm"));
-    icon.addFile(QStringLiteral(":/assets/icon16.xpm"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(denseIcon({QStringLiteral(":/assets/icon32.xpm"),
+                                           QStringLiteral(":/assets/icon32_mono.xpm"),
+                                           QStringLiteral(":/assets/icon16.xpm")}));
+    installAccessibility();
 
     // Liberation Serif has Times New Roman's metrics; the bitmap MS Serif was drawn in the same
     // Times-like shapes, so the same face serves both.
