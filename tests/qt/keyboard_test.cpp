@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -215,12 +216,18 @@ TEST(Keyboard, ReturnOnTheMenuPressesTheFocusedButtonAsSpaceDoes) {
         for (int i = 0; i < c.tabs; ++i) {
             type(*menu, Qt::Key_Tab);
         }
-        type(*menu, c.key, c.modifiers);
-        if (c.shown == nullptr) {
-            EXPECT_TRUE(app.application->ended());
-        } else {
+        if (c.shown != nullptr) {
+            type(*menu, c.key, c.modifiers);
             EXPECT_EQ(shownWindows(), QStringList{QString::fromLatin1(c.shown)});
+            continue;
         }
+        // Ending the program ends its event loop, so the key is pressed inside one.
+        QTimer::singleShot(0, [menu, &c] { type(*menu, c.key, c.modifiers); });
+        QTimer stuck;
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(2000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(app.application->ended());
     }
 }
 
