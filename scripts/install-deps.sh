@@ -12,6 +12,8 @@ packages=(
     fonts-liberation2 fontconfig
     # tests of the real program: a virtual display, clicks, screenshots, window properties
     xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+    # ... and what a screen reader sees of it: a session bus, the accessibility bus, AT-SPI
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

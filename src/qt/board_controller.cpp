@@ -81,7 +81,11 @@ void BoardController::key(BoardKey key) {
 }
 
 void BoardController::focusTaken(CellIndex cell) {
+    if (application_.messageShown()) {
+        return;
+    }
     std::visit([cell](auto& form) { form.cellClickedOn(cell); }, form_);
+    view_.focusCell(cell);
 }
 
 void BoardController::showMessage(std::string_view text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/board_view.h"
 
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "board/cell_name.h"
@@ -40,6 +41,7 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
         connect(cell, &CellWidget::focused, this, [this, i] { emit cellFocused(i); });
         Picture1_[static_cast<std::size_t>(i)] = cell;
         cell->setAccessibleName(toQString(cellName(*this, i)));
+        cell->installEventFilter(this);
     }
     Picture2_->raise();
     setAccessibleName(toQString(design.levelName));
@@ -82,6 +84,19 @@ std::string BoardView::labelText(MoveLabel label) const {
 
 void BoardView::focusCell(CellIndex cell) {
     this->cell(cell).setFocus(Qt::OtherFocusReason);
+}
+
+// A press takes the focus to its cell even in a window that is not active yet, and on a marked
+// cell, which takes no click.
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto* found = std::find(Picture1_.begin(), Picture1_.end(), watched);
+        if (found != Picture1_.end()) {
+            emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {

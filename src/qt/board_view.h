@@ -39,12 +39,13 @@ public:
 
 signals:
     void cellClicked(CellIndex cell);
-    // A cell took the keyboard focus: by a click, or from focusCell.
+    // A cell was pressed with the mouse, or took the keyboard focus by any means.
     void cellFocused(CellIndex cell);
     // A key meant for the board; it never moves the focus by itself.
     void keyPressed(BoardKey key);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab are board keys, not Qt's way through the controls.
     bool focusNextPrevChild(bool next) override;

@@ -64,7 +64,8 @@ MenuView::MenuView()
 void MenuView::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-    if (enter && focused != nullptr && event->modifiers() == Qt::NoModifier) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && focused != nullptr) {
         focused->click();
         return;
     }
