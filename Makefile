@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first.
-.PHONY: all deps build run test test-asan bench idle-cpu screenshots format clean
+.PHONY: all deps build run test test-asan bench idle-cpu screenshots format clean \
+	deps-windows deps-wine windows test-windows bench-windows
 
 all: build
 
@@ -17,6 +18,7 @@ run: build
 test: build
 	ctest --preset default
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-windows
 
 test-asan: deps
 	cmake --preset asan
@@ -33,8 +35,33 @@ idle-cpu: build
 screenshots: build
 	./scripts/screenshots.sh build/src/qt/kvarnely docs
 
+deps-windows:
+	@./scripts/install-deps.sh windows
+
+deps-wine:
+	@./scripts/install-deps.sh wine
+
+# The Windows program, kvarnely.exe: a 32-bit executable cross-built with MinGW-w64.
+windows: deps-windows
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely
+	@realpath build-windows/src/win32/kvarnely.exe
+
+# The core's tests and the Windows program's window tests under Wine; the test that plays the
+# same games through both programs needs the Linux one too.
+test-windows: deps-wine build
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
+
+# Start-up time of the Windows program under Wine against a minimal window, its memory, its size.
+bench-windows: deps-wine
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely windows_baseline
+	./bench/windows_startup.sh build-windows
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-windows

@@ -2,6 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing kvarnely need, and only those
 # that are missing. Safe to run again.
+#   install-deps.sh            what the Linux program and its tests need;
+#   install-deps.sh windows    the cross compiler for the Windows program as well;
+#   install-deps.sh wine       that and Wine, to run and test the Windows program.
 set -euo pipefail
 
 packages=(
@@ -15,6 +18,27 @@ packages=(
     # ... and what a screen reader sees of it: a session bus, the accessibility bus, AT-SPI
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
+
+# The Windows program: a 32-bit executable cross-built with MinGW-w64, GoogleTest from the
+# sources libgtest-dev ships; Wine runs it and its tests, with the fonts it does not bring.
+windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build libgtest-dev)
+wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
+    x11-utils)
+
+need_i386=''
+for group in "$@"; do
+    case $group in
+        windows) packages+=("${windows_packages[@]}") ;;
+        wine)
+            packages+=("${windows_packages[@]}" "${wine_packages[@]}")
+            need_i386=yes
+            ;;
+        *)
+            echo "usage: $0 [windows|wine]..." >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,6 +54,12 @@ fi
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
+fi
+
+# Debian's 32-bit Wine comes from the i386 architecture.
+if [ -n "$need_i386" ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "Adding the i386 architecture to dpkg (32-bit Wine needs it)"
+    "${sudo[@]}" dpkg --add-architecture i386
 fi
 
 echo "Installing: ${missing[*]}"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -35,6 +36,33 @@ inline constexpr std::array<ButtonDesign, 4> kMenuButtons{{
     {MenuButton::Command1, "Command1", "Выход", {5160, 120, 1455, 615}, 0, true},
 }};
 
+inline constexpr std::string_view kMenuPanelName = kMenuBanner.panelName;
 inline constexpr int kMenuPanelTabIndex = 4;
+
+// The names of the menu's controls in the order Tab visits them.
+constexpr std::array<std::string_view, kMenuButtons.size() + 1> menuTabOrder() {
+    struct Stop {
+        int tabIndex;
+        std::string_view name;
+    };
+    std::array<Stop, kMenuButtons.size() + 1> stops{};
+    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+        stops[i] = {kMenuButtons[i].tabIndex, kMenuButtons[i].name};
+    }
+    stops.back() = {kMenuPanelTabIndex, kMenuPanelName};
+    std::sort(stops.begin(), stops.end(),
+              [](const Stop& a, const Stop& b) { return a.tabIndex < b.tabIndex; });
+    std::array<std::string_view, kMenuButtons.size() + 1> names{};
+    std::transform(stops.begin(), stops.end(), names.begin(),
+                   [](const Stop& stop) { return stop.name; });
+    return names;
+}
+
+inline constexpr auto kMenuTabOrder = menuTabOrder();
+// The first in the tab order has the keyboard focus when the menu opens: "Выход".
+inline constexpr std::string_view kMenuStartFocus = kMenuTabOrder.front();
+
+// The picture of the button that shows one, above its caption.
+inline constexpr int kButtonIconSize = 16;
 
 }  // namespace kvarnely

@@ -7,14 +7,25 @@
 
 namespace kvarnely {
 
+inline constexpr int kBoldWeight = 700;
+
 struct FontDesign {
     std::string_view face;
     double points;
-    bool bold;
+    int weight;
     bool italic;
 };
 
+// Standard is the window system's own text colour.
 enum class TextColour { Standard, Blue };
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+inline constexpr Rgb kBlue{0, 0, 255};
 
 struct BannerLabelDesign {
     std::string_view name;
@@ -40,9 +51,9 @@ inline constexpr std::string_view kBannerLine = "Tovrian - the best coin exchang
 // A reserved example domain, so the address can never lead to a real site.
 inline constexpr std::string_view kWebAddress = "www.tovrian.example";
 
-inline constexpr FontDesign kMenuLineFont{"Times New Roman", 15.75, true, true};
-inline constexpr FontDesign kBoardLineFont{"Times New Roman", 14.25, true, true};
-inline constexpr FontDesign kAddressFont{"MS Serif", 9.75, true, false};
+inline constexpr FontDesign kMenuLineFont{"Times New Roman", 15.75, kBoldWeight, true};
+inline constexpr FontDesign kBoardLineFont{"Times New Roman", 14.25, kBoldWeight, true};
+inline constexpr FontDesign kAddressFont{"MS Serif", 9.75, kBoldWeight, false};
 
 inline constexpr BannerDesign kMenuBanner{
     "Picture1",

@@ -9,6 +9,9 @@
 
 namespace kvarnely {
 
+// A board's title bar shows no text.
+inline constexpr std::string_view kBoardCaption = "";
+
 inline constexpr int kCellSize = 495;
 
 // Cells run down the columns, 600 twips apart.
@@ -19,9 +22,15 @@ constexpr TwipRect cellRect(CellIndex cell) {
 // The move labels size themselves to their text; this is their size while empty.
 inline constexpr int kMoveLabelEmptyWidth = 45;
 inline constexpr int kMoveLabelHeight = 195;
+// Out of sight behind the banner or below the window, and hidden as well: the bottom of Form2's
+// Label2 would otherwise peek out under the banner panel.
+inline constexpr bool kMoveLabelsShown = false;
+
+// The marks are drawn at this size, in pixels, from a cell's inner corner.
+inline constexpr int kMarkSize = 32;
 
 // The levels by name: the menu's buttons say them, and a screen reader names each board by its
-// level, while the visible title stays a single blank.
+// level, while its title bar shows no text.
 inline constexpr std::string_view kNoviceName = "Новичок";
 inline constexpr std::string_view kSpecialistName = "Специалист";
 inline constexpr std::string_view kProfessionalName = "Профессионал";

@@ -3,8 +3,9 @@
 
 #include <QCoreApplication>
 
-#include "qt/board_controller.h"
-#include "qt/menu_controller.h"
+#include "app/window_design.h"
+#include "qt/board_view.h"
+#include "qt/menu_view.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
@@ -29,23 +30,61 @@ Application::~Application() {
 }
 
 void Application::start() {
-    navigation_.start();
+    program_.start();
 }
 
-void Application::createWindow(WindowId id) {
-    ToolWindow* window = nullptr;
-    if (id == WindowId::Form3) {
-        window = MenuController::create(*this);
-    } else {
-        window = BoardController::create(id, *this);
-    }
-    connect(window, &ToolWindow::closeRequested, this, [this, id] { requestClose(id); });
+BannerLabel& Application::createMenu() {
+    auto* menu = new MenuView;
+    connect(menu, &MenuView::buttonClicked, this, [this](MenuButton button) {
+        program_.menuButton(button);
+        afterEvent();
+    });
+    track(WindowId::Form3, menu);
+    return menu->panel().line();
+}
+
+BoardControls Application::createBoard(WindowId board, const kvarnely::ImageList& images) {
+    auto* view = new BoardView(toQString(windowName(board)), boardDesign(board), images);
+    connect(view, &BoardView::cellClicked, this, [this, board](CellIndex cell) {
+        program_.cellClicked(board, cell);
+        showFocus(board);
+        afterEvent();
+    });
+    connect(view, &BoardView::keyPressed, this, [this, board](BoardKey key) {
+        program_.keyPressed(board, key);
+        showFocus(board);
+        afterEvent();
+    });
+    connect(view, &BoardView::cellFocused, this, [this, board](CellIndex cell) {
+        program_.cellFocused(board, cell);
+        showFocus(board);
+    });
+    track(board, view);
+    return {*view, view->panel().line()};
+}
+
+void Application::track(WindowId id, ToolWindow* window) {
+    connect(window, &ToolWindow::closeRequested, this, [this, id] {
+        program_.closeRequested(id);
+        afterEvent();
+    });
+    connect(&window->timer1(), &QTimer::timeout, this, [this, id] { program_.timerTick(id); });
     windows_[slot(id)] = window;
-    window->open();
 }
 
-// The window goes once the handler that closed it has returned; whether that leaves the program
-// without windows is decided then, never between a close and an open.
+void Application::showWindow(WindowId id) {
+    showFocus(id);
+    windows_[slot(id)]->open();
+}
+
+// Nothing to show once the board has closed: the program then knows no focus for it.
+void Application::showFocus(WindowId board) {
+    if (const auto cell = program_.focusedCell(board)) {
+        static_cast<BoardView*>(windows_[slot(board)].data())->focusCell(*cell);
+    }
+}
+
+// The window goes once the handler that closed it has returned.
 void Application::destroyWindow(WindowId id) {
     QPointer<ToolWindow>& window = windows_[slot(id)];
     if (window == nullptr) {
@@ -56,24 +95,21 @@ void Application::destroyWindow(WindowId id) {
     std::erase_if(retired_, [](const QPointer<ToolWindow>& gone) { return gone.isNull(); });
     retired_.push_back(window);
     window = nullptr;
-    QMetaObject::invokeMethod(
-        this, [this] { navigation_.eventHandled(); }, Qt::QueuedConnection);
 }
 
 void Application::endProgram() {
     QCoreApplication::exit(0);
 }
 
-void Application::showMessage(QWidget& board, std::string_view text) {
-    messageShown_ = true;
-    messageBox_(board, toQString(text));
-    messageShown_ = false;
+void Application::showMessage(WindowId board, std::string_view text) {
+    messageBox_(*windows_[slot(board)], toQString(text));
 }
 
-void Application::requestClose(WindowId id) {
-    if (!messageShown_) {
-        navigation_.close(id);
-    }
+// Queued, so that the program learns of the event's end only after every handler of it, Qt's
+// own included, has returned: never between a close and an open.
+void Application::afterEvent() {
+    QMetaObject::invokeMethod(
+        this, [this] { program_.eventHandled(); }, Qt::QueuedConnection);
 }
 
 }  // namespace kvarnely::qt

@@ -7,17 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/navigation.h"
-#include "board/forms.h"
-#include "opponent/random.h"
+#include "app/program.h"
 #include "qt/message_box.h"
 #include "qt/tool_window.h"
 
 namespace kvarnely::qt {
 
-// The program for one run: the generator, the board classes' variables, navigation, and the
-// windows it creates and destroys for it.
-class Application final : public QObject, public WindowSystem {
+// The Qt windows of one run: it builds them for the program, turns their events into the
+// program's calls and shows what the program asks for.
+class Application final : public QObject, public FrontEnd {
     Q_OBJECT
 
 public:
@@ -28,29 +26,26 @@ public:
 
     // Opens the menu.
     void start();
-    [[nodiscard]] bool ended() const { return navigation_.ended(); }
+    [[nodiscard]] bool ended() const { return program_.ended(); }
 
-    void createWindow(WindowId id) override;
+    BannerLabel& createMenu() override;
+    BoardControls createBoard(WindowId board, const kvarnely::ImageList& images) override;
+    void showWindow(WindowId id) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
-
-    // What the windows' controllers reach.
-    [[nodiscard]] Navigation& navigation() { return navigation_; }
-    [[nodiscard]] RandomSource& random() { return generator_; }
-    [[nodiscard]] WindowVariables& variables() { return variables_; }
-    // While the judge's message is up, its board takes no clicks and does not close.
-    [[nodiscard]] bool messageShown() const { return messageShown_; }
-    void showMessage(QWidget& board, std::string_view text);
-    void requestClose(WindowId id);
+    void showMessage(WindowId board, std::string_view text) override;
 
 private:
+    void track(WindowId id, ToolWindow* window);
+    // Gives the cell that has the board's focus the keyboard focus on screen too.
+    void showFocus(WindowId board);
+    // Runs once the current event is done, in the event loop's next round.
+    void afterEvent();
+
     MessageBox messageBox_;
-    Generator generator_;
-    WindowVariables variables_;
-    Navigation navigation_{*this};
+    Program program_{*this};
     std::array<QPointer<ToolWindow>, 4> windows_;
     std::vector<QPointer<ToolWindow>> retired_;  // closed, waiting for deleteLater
-    bool messageShown_ = false;
 };
 
 }  // namespace kvarnely::qt

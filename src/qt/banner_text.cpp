@@ -14,7 +14,7 @@ namespace {
 QFont fontOf(const FontDesign& design) {
     QFont font(toQString(design.face));
     font.setPointSizeF(design.points);
-    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setWeight(static_cast<QFont::Weight>(design.weight));
     font.setItalic(design.italic);
     return font;
 }
@@ -35,7 +35,7 @@ BannerText::BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* 
     label_->setForegroundRole(QPalette::WindowText);
     if (design.colour == TextColour::Blue) {
         QPalette palette = label_->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        palette.setColor(QPalette::WindowText, QColor(kBlue.red, kBlue.green, kBlue.blue));
         label_->setPalette(palette);
     }
     place();

@@ -18,18 +18,17 @@ QLabel* makeMoveLabel(const QString& name, TwipPoint place, QWidget* parent) {
     label->setObjectName(name);
     label->setGeometry(pixels(place.left), pixels(place.top), pixels(kMoveLabelEmptyWidth),
                        pixels(kMoveLabelHeight));
-    // Out of sight behind the banner or below the window; hidden as well, because the bottom of
-    // Form2's Label2 would otherwise peek out under the banner panel.
-    label->hide();
+    label->setVisible(kMoveLabelsShown);
     return label;
 }
 
 }  // namespace
 
-BoardView::BoardView(const QString& name, const BoardDesign& design)
-    : ToolWindow(name, QStringLiteral(" "), pixelSize(design.clientWidth, design.clientHeight),
+BoardView::BoardView(const QString& name, const BoardDesign& design,
+                     const kvarnely::ImageList& images)
+    : ToolWindow(name, toQString(kBoardCaption), pixelSize(design.clientWidth, design.clientHeight),
                  design.banner.timerIntervalMs),
-      ImageList1_(QStringLiteral(":/assets/cross.xpm"), QStringLiteral(":/assets/nought.xpm")),
+      ImageList1_(images),
       Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
       Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
       Picture2_(new BannerPanel(design.banner, this)) {

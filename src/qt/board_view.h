@@ -20,7 +20,7 @@ class BoardView final : public ToolWindow, public Board {
     Q_OBJECT
 
 public:
-    BoardView(const QString& name, const BoardDesign& design);
+    BoardView(const QString& name, const BoardDesign& design, const kvarnely::ImageList& images);
 
     void setCellPicture(CellIndex cell, Image image) override;
     [[nodiscard]] Handle cellPictureHandle(CellIndex cell) const override;

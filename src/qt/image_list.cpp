@@ -5,21 +5,10 @@
 
 namespace kvarnely::qt {
 
-namespace {
-
-Handle nextHandle() {
-    static Handle last = 0;
-    return ++last;
-}
-
-ListImage load(const QString& file) {
-    return {densePicture(file), nextHandle()};
-}
-
-}  // namespace
-
-ImageList::ImageList(const QString& first, const QString& second)
-    : images_{load(first), load(second)} {}
+ImageList::ImageList(const kvarnely::ImageList& handles)
+    : images_{
+          ListImage{densePicture(QStringLiteral(":/assets/cross.xpm")), handles.ListImages(1)},
+          ListImage{densePicture(QStringLiteral(":/assets/nought.xpm")), handles.ListImages(2)}} {}
 
 const ListImage& ImageList::ListImages(int index) const {
     return images_.at(static_cast<std::size_t>(index - 1));

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
 #include <array>
 
 #include "board/board.h"
+#include "board/image_list.h"
 
 namespace kvarnely::qt {
 
@@ -15,11 +15,11 @@ struct ListImage {
     Handle handle = 0;
 };
 
-// A board's list of mark images, counted from 1 like the one the game was drawn with. Every
-// picture gets a handle of its own that no other list shares.
+// A board's list of mark images, counted from 1 like the one the game was drawn with: the cross,
+// then the nought, with the handles the program gave the list.
 class ImageList {
 public:
-    ImageList(const QString& first, const QString& second);
+    explicit ImageList(const kvarnely::ImageList& handles);
 
     [[nodiscard]] const ListImage& ListImages(int index) const;
 

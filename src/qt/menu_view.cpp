@@ -22,7 +22,7 @@ QAbstractButton* makeButton(const ButtonDesign& design, QWidget* parent) {
         auto* toolButton = new QToolButton(parent);
         toolButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         toolButton->setIcon(denseIcon({QStringLiteral(":/assets/exit.xpm")}));
-        toolButton->setIconSize(QSize(16, 16));
+        toolButton->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
         toolButton->setFocusPolicy(Qt::StrongFocus);
         button = toolButton;
     } else {
@@ -40,23 +40,24 @@ MenuView::MenuView()
     : ToolWindow(QStringLiteral("Form3"), toQString(kMenuCaption),
                  pixelSize(kMenuClientWidth, kMenuClientHeight), kMenuBanner.timerIntervalMs),
       Picture1_(new BannerPanel(kMenuBanner, this)) {
-    std::map<int, QWidget*> byTabIndex{{kMenuPanelTabIndex, Picture1_}};
+    std::map<std::string_view, QWidget*> byName{{kMenuPanelName, Picture1_}};
     for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
         const ButtonDesign& design = kMenuButtons[i];
         buttons_[i] = makeButton(design, this);
-        byTabIndex.emplace(design.tabIndex, buttons_[i]);
+        byName.emplace(design.name, buttons_[i]);
         connect(buttons_[i], &QAbstractButton::clicked, this,
                 [this, &design] { emit buttonClicked(design.button); });
     }
     Picture1_->setFocusPolicy(Qt::TabFocus);
     QWidget* previous = nullptr;
-    for (const auto& [index, widget] : byTabIndex) {
+    for (const std::string_view name : kMenuTabOrder) {
+        QWidget* widget = byName.at(name);
         if (previous != nullptr) {
             setTabOrder(previous, widget);
         }
         previous = widget;
     }
-    byTabIndex.begin()->second->setFocus();
+    byName.at(kMenuStartFocus)->setFocus();
     setAccessibleName(toQString(kMenuAccessibleName));
 }
 

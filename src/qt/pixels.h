@@ -3,7 +3,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <cmath>
 
 #include "app/twips.h"
 
@@ -11,7 +10,7 @@ namespace kvarnely::qt {
 
 // Designs are in twips; widgets are placed in device-independent pixels, which Qt scales.
 inline int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return pixelsAt(twips);
 }
 
 inline QSize pixelSize(int widthTwips, int heightTwips) {

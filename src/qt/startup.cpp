@@ -5,13 +5,15 @@
 #include <QFont>
 #include <QIcon>
 
+#include "app/window_design.h"
 #include "qt/accessibility.h"
 #include "qt/dense_art.h"
+#include "qt/text.h"
 
 namespace kvarnely::qt {
 
 void setUpApplication() {
-    QApplication::setApplicationName(QStringLiteral("kvarnely"));
+    QApplication::setApplicationName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QApplication::setWindowIcon(denseIcon({QStringLiteral(":/assets/icon32.xpm"),

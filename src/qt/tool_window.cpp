@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/placement.h"
+
 namespace kvarnely::qt {
 
 namespace {
@@ -33,7 +35,8 @@ ToolWindow::ToolWindow(const QString& name, const QString& title, QSize clientSi
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(name);
-    setWindowTitle(title);
+    // Under X an empty title shows the program's name instead; a blank keeps the bar empty.
+    setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     setFixedSize(clientSize);
     timer1_.setInterval(timerIntervalMs);
     timer1_.start();
@@ -94,8 +97,9 @@ void ToolWindow::centre() {
     }
     const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2,
-         area.y() + (area.height() - frame.height()) / 2);
+    const ScreenPoint place = centredFrame({area.x(), area.y(), area.width(), area.height()},
+                                           frame.width(), frame.height());
+    move(place.x, place.y);
 }
 
 // No window flag keeps a window out of the task bar, so under X the window state says so before

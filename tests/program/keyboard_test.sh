@@ -149,14 +149,16 @@ play_by_keys() {
 }
 
 # Prints what a screen reader is given of the program, waiting until the line $1 is among it.
+# The program joins the accessibility bus a moment after its window shows, later under load.
 read_until() {
-    local seen=''
-    for _ in $(seq 50); do
-        seen=$("${reader[@]}" "$app_pid" 2>/dev/null || true)
+    local seen='' started=$SECONDS
+    while [ $((SECONDS - started)) -lt 30 ]; do
+        seen=$("${reader[@]}" "$app_pid" 2>"$work/reader.log" || true)
         grep -qxF -- "$1" <<<"$seen" && printf '%s\n' "$seen" && return 0
         sleep 0.2
     done
     printf '%s\n' "$seen" >&2
+    cat "$work/reader.log" >&2
     fail "a screen reader is not given: $1"
 }
 

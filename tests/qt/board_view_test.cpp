@@ -9,27 +9,19 @@
 namespace kvarnely::qt {
 namespace {
 
-const QString kCross = QStringLiteral(":/assets/cross.xpm");
-const QString kNought = QStringLiteral(":/assets/nought.xpm");
+// Handles as the program hands them out: distinct and non-zero.
+const kvarnely::ImageList kHandles(11, 12);
 
-TEST(ImageList, GivesEveryPictureAHandleOfItsOwn) {
-    const ImageList first(kCross, kNought);
-    const ImageList second(kCross, kNought);
-    const std::vector<Handle> handles{first.ListImages(1).handle, first.ListImages(2).handle,
-                                      second.ListImages(1).handle, second.ListImages(2).handle};
-    for (std::size_t i = 0; i < handles.size(); ++i) {
-        EXPECT_NE(handles[i], 0);
-        for (std::size_t j = i + 1; j < handles.size(); ++j) {
-            EXPECT_NE(handles[i], handles[j]) << i << " and " << j;
-        }
-    }
-    EXPECT_EQ(first.ListImages(1).handle, handles[0]) << "a handle must not change";
-    EXPECT_EQ(first.ListImages(1).picture.size(), QSize(32, 32));
-    EXPECT_EQ(first.ListImages(2).picture.size(), QSize(32, 32));
+TEST(ImageList, HoldsTheMarksAtTheirNaturalSizeWithTheHandlesItWasGiven) {
+    const ImageList list(kHandles);
+    EXPECT_EQ(list.ListImages(1).handle, 11);
+    EXPECT_EQ(list.ListImages(2).handle, 12);
+    EXPECT_EQ(list.ListImages(1).picture.size(), QSize(32, 32));
+    EXPECT_EQ(list.ListImages(2).picture.size(), QSize(32, 32));
 }
 
 TEST(BoardView, CellsStartEmptyAndReportThePictureTheyWereGiven) {
-    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         EXPECT_EQ(view.cellPictureHandle(cell), 0) << cell;
         EXPECT_TRUE(view.cellEnabled(cell)) << cell;
@@ -58,7 +50,7 @@ TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInsideWhileEnable
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardView view(QStringLiteral("Form1"), kForm1Design);
+        BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
         view.show();
         view.setCellEnabled(5, c.enabled);
         QSignalSpy clicks(&view, &BoardView::cellClicked);
@@ -75,7 +67,7 @@ TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInsideWhileEnable
 // The mark stands unscaled in the frame's inner corner on the face colour, cut at the inner edge;
 // the frame and everything else stay as an empty cell has them.
 TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
-    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
     CellWidget& cell = view.cell(0);
     const QImage empty = cell.grab().toImage();
 
@@ -107,7 +99,7 @@ TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
 }
 
 TEST(BoardView, DisablingACellChangesNothingOnScreen) {
-    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
     view.setCellPicture(2, Image::Nought);
     const QImage enabled = view.cell(2).grab().toImage();
     view.setCellEnabled(2, false);
@@ -119,7 +111,7 @@ TEST(BoardView, MoveLabelsAreOutOfSightAndGrowToTheRightWithTheirText) {
         {"Form1", &kForm1Design}, {"Form2", &kForm2Design}, {"Form4", &kForm4Design}};
     for (const auto& [name, design] : designs) {
         SCOPED_TRACE(name);
-        BoardView view(QString::fromLatin1(name), *design);
+        BoardView view(QString::fromLatin1(name), *design, kHandles);
         view.show();
         for (const MoveLabel which : {MoveLabel::Label1, MoveLabel::Label2}) {
             const QLabel& label = view.moveLabel(which);

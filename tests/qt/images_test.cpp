@@ -164,7 +164,7 @@ TEST(DenseArt, AnIconHoldsEveryDensity) {
 // 1.5, 2 and 3 times the pixels (QT_SCALE_FACTOR).
 TEST(DenseArt, TheWindowsUseTheArtOfTheirScreen) {
     const qreal ratio = qApp->devicePixelRatio();
-    BoardView board(QStringLiteral("Form1"), kForm1Design);
+    BoardView board(QStringLiteral("Form1"), kForm1Design, kvarnely::ImageList(1, 2));
     for (const int index : {1, 2}) {
         const QPixmap& mark = board.imageList().ListImages(index).picture;
         EXPECT_EQ(mark.devicePixelRatio(), ratio);
