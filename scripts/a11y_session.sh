@@ -18,8 +18,15 @@ for tool in dbus-run-session dbus-send "$launcher"; do
 done
 
 if [ -z "${KVARNELY_A11Y_SESSION-}" ]; then
+    # A runtime folder of its own: the accessibility bus puts its socket there, and sessions
+    # running side by side must not share one.
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    status=0
     # dbus-run-session ends the session bus, and with it everything on it, once the command ends.
-    KVARNELY_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+    KVARNELY_A11Y_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" \
+        2> >(grep -v 'fd limit' >&2) || status=$?
+    exit "$status"
 fi
 
 "$launcher" --launch-immediately >/dev/null 2>&1 &
