@@ -161,7 +161,7 @@ TEST(DenseArt, AnIconHoldsEveryDensity) {
 }
 
 // The windows take the art of the screen they start on; the tests qt.dense_art_* run this at
-// 1.5, 2 and 3 times the pixels (QT_SCALE_FACTOR).
+// 1.25, 1.5, 2 and 3 times the pixels (QT_SCALE_FACTOR).
 TEST(DenseArt, TheWindowsUseTheArtOfTheirScreen) {
     const qreal ratio = qApp->devicePixelRatio();
     BoardView board(QStringLiteral("Form1"), kForm1Design, kvarnely::ImageList(1, 2));
