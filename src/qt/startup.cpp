@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "app/command_line.h"
 #include "app/window_design.h"
 #include "qt/accessibility.h"
 #include "qt/dense_art.h"
@@ -14,6 +15,11 @@ namespace kvarnely::qt {
 
 void setUpApplication() {
     QApplication::setApplicationName(toQString(kProgramName));
+    QApplication::setApplicationVersion(toQString(programVersion()));
+    QApplication::setOrganizationDomain(QStringLiteral(KVARNELY_DOMAIN));
+    // The menu entry is named after the program: window managers and Wayland compositors group
+    // the windows under it.
+    QGuiApplication::setDesktopFileName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QApplication::setWindowIcon(denseIcon({QStringLiteral(":/assets/icon32.xpm"),
