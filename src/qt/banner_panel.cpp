@@ -15,6 +15,7 @@ BannerPanel::BannerPanel(const BannerDesign& design, QWidget* parent)
     setObjectName(toQString(design.panelName));
     setGeometry(pixelRect(design.panel));
     setPicture(bannerPicture(design.bitmap));
+    setAccessibleName(toQString(bannerReading(design)));
 }
 
 }  // namespace kvarnely::qt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/menu_view.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -57,6 +58,19 @@ MenuView::MenuView()
         previous = widget;
     }
     byName.at(kMenuStartFocus)->setFocus();
+    setAccessibleName(toQString(kMenuAccessibleName));
+}
+
+// Return presses the focused button, as Space does.
+void MenuView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && focused != nullptr) {
+        focused->click();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 QAbstractButton& MenuView::button(MenuButton button) const {

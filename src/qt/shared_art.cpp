@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "qt/dense_art.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
@@ -17,11 +18,11 @@ struct SharedFont {
 };
 
 struct Art {
-    QPixmap cross{QStringLiteral(":/assets/cross.xpm")};
-    QPixmap nought{QStringLiteral(":/assets/nought.xpm")};
-    QPixmap bannerMenu{QStringLiteral(":/assets/banner_menu.bmp")};
-    QPixmap bannerBoard{QStringLiteral(":/assets/banner_board.bmp")};
-    QIcon exit{QStringLiteral(":/assets/exit.xpm")};
+    QPixmap cross = densePicture(QStringLiteral(":/assets/cross.xpm"));
+    QPixmap nought = densePicture(QStringLiteral(":/assets/nought.xpm"));
+    QPixmap bannerMenu = densePicture(QStringLiteral(":/assets/banner_menu.bmp"));
+    QPixmap bannerBoard = densePicture(QStringLiteral(":/assets/banner_board.bmp"));
+    QIcon exit = denseIcon({QStringLiteral(":/assets/exit.xpm")});
     std::deque<SharedFont> fonts;  // the few the designs ask for; a deque keeps them in place
 };
 
