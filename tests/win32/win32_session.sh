@@ -13,7 +13,8 @@
 #   click_client LINE X Y      clicks the window of LINE at (X, Y) of its client area;
 #   close_box LINE             clicks its close box, on the caption's right;
 #   board_marks LINE           prints the 9 cells' marks: '-' for empty, else a signature of
-#                              the mark's pixels, the same for the same mark.
+#                              the mark's pixels, the same for the same mark;
+#   marks_in_picture FILE      the same for a picture of a board's client area (either program).
 
 probe=''
 
@@ -104,7 +105,11 @@ client_shot() {
 # those colours, so a focus rectangle or other grey drawn over a cell changes nothing.
 board_marks() {
     client_shot "$1" "$work/cells.png"
-    convert "$work/cells.png" -crop 120x120+8+8 +repage -alpha off txt:- |
+    marks_in_picture "$work/cells.png"
+}
+
+marks_in_picture() {
+    convert "$1" -crop 120x120+8+8 +repage -alpha off txt:- |
         awk -F '[,: ]+' 'NR > 1 {
             x = $1; y = $2; cx = int(x / 40); cy = int(y / 40); ix = x - 40 * cx; iy = y - 40 * cy
             if (ix < 2 || iy < 2 || ix > 30 || iy > 30) next
