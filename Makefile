@@ -1,39 +1,54 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The two set-up commands: `make run` and `make test`. Each installs what is missing first.
-.PHONY: all deps build run test test-asan bench idle-cpu screenshots format clean \
-	deps-windows deps-wine windows test-windows bench-windows
+# The two set-up commands: `make run` and `make test`. Each installs what is missing first:
+# `make run` only what building and playing need, `make test` the test tools as well.
+.PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu screenshots deb \
+	format clean deps-windows deps-wine windows test-windows bench-windows
 
 all: build
 
 deps:
-	@./scripts/install-deps.sh
+	@./scripts/install-deps.sh play
 
+deps-test:
+	@./scripts/install-deps.sh play deb test
+
+# A first build for playing leaves the tests out, so it needs no test library; once the tests
+# are configured in, it keeps them.
 build: deps
-	cmake --preset default
+	cmake --preset default $(if $(wildcard build/CMakeCache.txt),,-DKVARNELY_TESTS=OFF)
+	cmake --build --preset default
+
+build-tests: deps-test
+	cmake --preset default -DKVARNELY_TESTS=ON
 	cmake --build --preset default
 
 run: build
 	./build/src/qt/kvarnely
 
-test: build
+test: build-tests
 	ctest --preset default
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-windows
 
-test-asan: deps
+test-asan: deps-test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-bench: build
+bench: build-tests
 	./build/bench/kvarnely_bench
 
 # CPU time of the real program idling on each window with its banner running (about 2 minutes).
-idle-cpu: build
+idle-cpu: deps-test build
 	./bench/idle_cpu.sh build/src/qt/kvarnely
 
-screenshots: build
+screenshots: deps-test build
 	./scripts/screenshots.sh build/src/qt/kvarnely docs
+
+# The Debian package, built in build-deb/; prints its path.
+deb:
+	@./scripts/install-deps.sh play deb
+	@./scripts/build-deb.sh
 
 deps-windows:
 	@./scripts/install-deps.sh windows
@@ -64,4 +79,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-windows
+	rm -rf build build-asan build-deb build-windows

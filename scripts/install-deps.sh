@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing kvarnely need, and only those
+# Installs the Debian packages that kvarnely needs for what you are about to do, and only those
 # that are missing. Safe to run again.
-#   install-deps.sh            what the Linux program and its tests need;
-#   install-deps.sh windows    the cross compiler for the Windows program as well;
-#   install-deps.sh wine       that and Wine, to run and test the Windows program.
+#   scripts/install-deps.sh [GROUP...]      (default: play)
+#     play     build the game and play it
+#     deb      build the Debian package (make deb)
+#     test     run the tests (make test; together with play and deb)
+#     windows  the cross compiler for the Windows program
+#     wine     that and Wine, to run and test the Windows program
 set -euo pipefail
-
-packages=(
-    # build
-    g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    # fonts: Liberation Serif stands in for Times New Roman, metric for metric
-    fonts-liberation2 fontconfig
-    # tests of the real program: a virtual display, clicks, screenshots, window properties
-    xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
-)
 
 # The Windows program: a 32-bit executable cross-built with MinGW-w64, GoogleTest from the
 # sources libgtest-dev ships; Wine runs it and its tests, with the fonts it does not bring.
@@ -25,16 +18,39 @@ windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build l
 wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
     x11-utils openbox wmctrl python3 python3-pyatspi at-spi2-core dbus-daemon)
 
+packages=()
 need_i386=''
-for group in "$@"; do
+for group in "${@:-play}"; do
     case $group in
-        windows) packages+=("${windows_packages[@]}") ;;
+        play)
+            packages+=(
+                g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev
+                # Liberation Serif stands in for Times New Roman, metric for metric
+                fonts-liberation2 fontconfig
+            )
+            ;;
+        deb)
+            # dpkg-buildflags and dpkg-shlibdeps; CPack looks at the binaries with file
+            packages+=(dpkg-dev file)
+            ;;
+        test)
+            packages+=(
+                libgtest-dev libgmock-dev libbenchmark-dev
+                # the real program: a virtual display, clicks, screenshots, window properties
+                xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+                # the package's checks and the artwork's generators
+                lintian appstream desktop-file-utils python3
+            )
+            ;;
+        windows)
+            packages+=("${windows_packages[@]}")
+            ;;
         wine)
             packages+=("${windows_packages[@]}" "${wine_packages[@]}")
             need_i386=yes
             ;;
         *)
-            echo "usage: $0 [windows|wine]..." >&2
+            echo "install-deps: no group '$group' (play, deb, test, windows, wine)" >&2
             exit 2
             ;;
     esac

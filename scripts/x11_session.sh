@@ -41,7 +41,7 @@ require_tools() {
     local tool
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
-            echo "$missing_prefix$tool is missing: scripts/install-deps.sh installs it" >&2
+            echo "$missing_prefix$tool is missing: scripts/install-deps.sh test installs it" >&2
             exit 1
         fi
     done

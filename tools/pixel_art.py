@@ -171,12 +171,10 @@ def exit_door():
     )
 
 
-def square_to_quad(quad):
-    """Projective map taking the unit square's corners, clockwise from (0,0), to quad.
-
-    Returns the inverse map: (x, y) -> (u, v), so a pixel can ask where on the
-    sheet it lies (Heckbert's closed form, then the adjugate of its matrix).
-    """
+def projective(quad):
+    """Heckbert's closed form of the projective map taking the unit square's
+    corners, clockwise from (0,0), to quad: the coefficients a..h of
+    x = (au + bv + c) / (gu + hv + 1), y = (du + ev + f) / (gu + hv + 1)."""
     (x0, y0), (x1, y1), (x2, y2), (x3, y3) = quad
     dx1, dx2, dx3 = x1 - x2, x3 - x2, x0 - x1 + x2 - x3
     dy1, dy2, dy3 = y1 - y2, y3 - y2, y0 - y1 + y2 - y3
@@ -185,6 +183,13 @@ def square_to_quad(quad):
     h = (dx1 * dy3 - dx3 * dy1) / den
     a, b, c = x1 - x0 + g * x1, x3 - x0 + h * x3, x0
     d, e, f = y1 - y0 + g * y1, y3 - y0 + h * y3, y0
+    return a, b, c, d, e, f, g, h
+
+
+def square_to_quad(quad):
+    """The inverse of projective(quad): (x, y) -> (u, v), so a pixel can ask
+    where on the sheet it lies (the adjugate of the map's matrix)."""
+    a, b, c, d, e, f, g, h = projective(quad)
     # Adjugate of [[a, b, c], [d, e, f], [g, h, 1]].
     m = [
         [e - f * h, c * h - b, b * f - c * e],
@@ -199,29 +204,44 @@ def square_to_quad(quad):
     return inverse
 
 
-def window_icon(mono):
+# The program icon's sheet, drawn on 32 pixels: its corners clockwise from top left (the right
+# edge is the far one), where down the sheet the title strip and the menu band end, and how far
+# the shadow falls. tools/icons.py scales the same figure to the other sizes.
+ICON_SHEET = [(3.2, 3.2), (25.8, 7.2), (26.8, 25.8), (4.2, 28.8)]
+ICON_TITLE, ICON_BAND = 0.16, 0.28
+ICON_SHADOW = 2
+
+
+def window_icon(mono, size=32):
     """A blank window seen at a slant: title strip, menu band, white client area.
 
     In black and white the title strip turns black and the shadow is dithered,
-    so that it does not merge with the outline.
+    so that it does not merge with the outline. Larger than 32 pixels the
+    outline, the rule under the band and the shadow grow with the figure.
     """
-    size, shadow = 32, 2
-    # Sheet corners clockwise from top left; the right edge is the far one.
-    where = square_to_quad([(3.2, 3.2), (25.8, 7.2), (26.8, 25.8), (4.2, 28.8)])
-    # Where, down the sheet, the title strip and the menu band end.
-    title, band = 0.16, 0.28
+    scale = size / 32
+    shadow = round(ICON_SHADOW * scale)
+    line = max(1, round(scale))
+    where = square_to_quad([(x * scale, y * scale) for x, y in ICON_SHEET])
+    title, band = ICON_TITLE, ICON_BAND
 
-    def sheet_at(x, y):
+    def on_sheet(x, y):
         u, v = where(x + 0.5, y + 0.5)
         return v if 0 <= u <= 1 and 0 <= v <= 1 else None
 
+    # Each pixel's place down the sheet, or None off it; asked many times per pixel.
+    sheet = [[on_sheet(x, y) for x in range(size)] for y in range(size)]
+
+    def sheet_at(x, y):
+        return sheet[y][x]
+
     def inside(x, y):
-        return 0 <= x < size and 0 <= y < size and sheet_at(x, y) is not None
+        return 0 <= x < size and 0 <= y < size and sheet[y][x] is not None
 
     def crosses(x, y, v, limit):
-        # A one-pixel rule: this pixel is above the limit, the one below is past it.
-        below = sheet_at(x, y + 1) if y + 1 < size else None
-        return v < limit and below is not None and below >= limit
+        # A rule `line` pixels thick: this pixel is above the limit, one of those below past it.
+        below = [sheet_at(x, y + d) for d in range(1, line + 1) if y + d < size]
+        return v < limit and any(b is not None and b >= limit for b in below)
 
     canvas = Canvas(size, size)
     for y in range(size):
@@ -232,7 +252,8 @@ def window_icon(mono):
                     canvas.set(x, y, ("black" if (x + y) % 2 else None) if mono else "gray")
                 continue
             # Eight neighbours, so the outline has no diagonal gaps at its steps.
-            edge = not all(inside(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+            near = range(-line, line + 1)
+            edge = not all(inside(x + dx, y + dy) for dx in near for dy in near)
             if edge or crosses(x, y, v, band):
                 colour = "black"
             elif v < title:
@@ -270,7 +291,8 @@ def small_window_icon():
     )
 
 
-def write_xpm(canvas, path):
+def xpm_text(canvas, path):
+    """The XPM file for path, its C name taken from the file name."""
     colours = sorted({c for row in canvas.pixels for c in row}, key=lambda c: SYMBOLS[c])
     name = os.path.splitext(os.path.basename(path))[0] + "_xpm"
     lines = [
@@ -284,8 +306,12 @@ def write_xpm(canvas, path):
     rows = ['"' + "".join(SYMBOLS[c] for c in row) + '"' for row in canvas.pixels]
     lines.append(",\n".join(rows))
     lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def write_xpm(canvas, path):
     with open(path, "w", encoding="ascii", newline="\n") as out:
-        out.write("\n".join(lines) + "\n")
+        out.write(xpm_text(canvas, path))
 
 
 def check(name, canvas, size, expected, allowed=None):

@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "qt/application.h"
 #include "qt/message_box.h"
 #include "qt/startup.h"
@@ -20,6 +23,15 @@ void displayGuard(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before QApplication, so --help and --version need no display.
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const kvarnely::CommandLine command =
+        kvarnely::readCommandLine(arguments, kvarnely::messageLanguage());
+    if (!command.play) {
+        std::fputs(command.output.c_str(), command.exitCode == 0 ? stdout : stderr);
+        return command.exitCode;
+    }
+
     const QtMessageHandler previous = qInstallMessageHandler(displayGuard);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "app/command_line.h"
 #include "app/window_design.h"
 #include "qt/text.h"
 
@@ -12,6 +13,11 @@ namespace kvarnely::qt {
 
 void setUpApplication() {
     QApplication::setApplicationName(toQString(kProgramName));
+    QApplication::setApplicationVersion(toQString(programVersion()));
+    QApplication::setOrganizationDomain(QStringLiteral(KVARNELY_DOMAIN));
+    // The menu entry is named after the program: window managers and Wayland compositors group
+    // the windows under it.
+    QGuiApplication::setDesktopFileName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QIcon icon;

@@ -99,6 +99,13 @@ play_specialist() {
     menu=$(find_menu)
     wait_still "$menu"
     expect_size "$menu" 447x142
+    # Window managers group the windows under the menu entry by its StartupWMClass.
+    local class entry_class
+    class=$(xprop -id "$menu" WM_CLASS | sed -n 's/^[^=]*= "[^"]*", "\(.*\)"$/\1/p')
+    entry_class=$(sed -n 's/^StartupWMClass=//p' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../assets/kvarnely.desktop")
+    [ "$class" = "$entry_class" ] || fail "WM_CLASS class $class, the menu entry's $entry_class"
+    echo "   WM_CLASS class $class, as the menu entry says"
     click "$menu" $((96 + 97 / 2)) $((8 + 41 / 2))
 
     step "board: replaces the menu, clicking cell 0"
