@@ -16,4 +16,16 @@ std::wstring wide(std::string_view utf8) {
     return text;
 }
 
+std::string narrow(std::wstring_view utf16) {
+    if (utf16.empty()) {
+        return {};
+    }
+    const int length = static_cast<int>(utf16.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, text.data(), size, nullptr, nullptr);
+    return text;
+}
+
 }  // namespace kvarnely::win32
