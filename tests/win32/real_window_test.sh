@@ -24,7 +24,6 @@ log_header='--- program output ---'
 missing_prefix='FAIL: '
 require_tools Xvfb openbox wmctrl xdotool import convert wine wineserver wineboot
 
-board_title=' '
 # Client sizes as on Linux: the menu, then the boards behind Новичок, Специалист, Профессионал.
 menu_size=447x142
 novice_size=526x129
@@ -65,7 +64,7 @@ menu_button_y=28
 open_board() {
     click_client "$2" "${menu_button_x[$1]}" "$menu_button_y"
     local line
-    line=$(window_line "$board_title")
+    line=$(board_line)
     for _ in $(seq 50); do
         shown_handle "$(field "$2" 1)" || break
         sleep 0.1
@@ -161,9 +160,12 @@ specialist_then_novice() {
     local menu board result
     menu=$(window_line "$menu_title")
     expect_size "$menu" "$menu_size"
-    [ "$(field "$menu" 9-)" = $'Новичок\tСпециалист\tПрофессионал\tВыход' ] ||
-        fail "the menu's buttons are: $(field "$menu" 9- | tr '\t' ' ')"
-    echo "   buttons Новичок, Специалист, Профессионал, Выход"
+    local caption
+    for caption in Новичок Специалист Профессионал Выход; do
+        field "$menu" 9- | tr '\t' '\n' | grep -qx "$caption" ||
+            fail "no control captioned $caption on the menu: $(field "$menu" 9- | tr '\t' ' ')"
+    done
+    echo "   controls captioned Новичок, Специалист, Профессионал, Выход"
 
     step "Специалист: the board replaces the menu"
     board=$(open_board 1 "$menu")

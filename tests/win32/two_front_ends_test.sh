@@ -83,7 +83,7 @@ side_open_board() {
         board=$(open_board "${menu_button_x[$1]}" "$menu_button_y")
     else
         click_client "$menu" "${menu_button_x[$1]}" "$menu_button_y"
-        board=$(window_line ' ')
+        board=$(board_line)
     fi
 }
 

@@ -9,6 +9,7 @@
 #                              status is the program's);
 #   window_line TITLE          waits for the visible window with that title and prints its probe
 #                              line (handle, class, owner, client corner and size, title, texts);
+#   board_line                 the same for the one window shown besides the menu, the board;
 #   message_box_of HANDLE      waits for the message box (class #32770) owned by that window;
 #   click_client LINE X Y      clicks the window of LINE at (X, Y) of its client area;
 #   close_box LINE             clicks its close box, on the caption's right;
@@ -49,6 +50,19 @@ window_line() {
         sleep 0.1
     done
     fail "no visible window titled '$title'"
+}
+
+# Waits for the visible window that is neither the menu nor a message box: the board (whose
+# caption is empty) and prints its probe line.
+board_line() {
+    local line
+    for _ in $(seq 100); do
+        running "$app_pid" || fail "the program ended before a board was shown"
+        line=$(probe_lines | awk -F '\t' -v m="$menu_title" '$2 != "#32770" && $8 != m' | head -n 1)
+        [ -n "$line" ] && echo "$line" && return 0
+        sleep 0.1
+    done
+    fail "no board shown"
 }
 
 # Whether the window with handle $1 is still shown.
@@ -101,8 +115,8 @@ client_shot() {
 }
 
 # The cells stand 40 pixels apart down the columns from (8, 8); inside a 2-pixel sunken frame
-# each shows its mark in the board's blue or navy. Cell N's signature lists its pixels of
-# those colours, so a focus rectangle or other grey drawn over a cell changes nothing.
+# each shows its mark in the board's blue or navy. Cell N's signature lists its pixels of those
+# colours away from the cell's edges, where the focus rectangle runs (inverting what it covers).
 board_marks() {
     client_shot "$1" "$work/cells.png"
     marks_in_picture "$work/cells.png"
@@ -112,7 +126,7 @@ marks_in_picture() {
     convert "$1" -crop 120x120+8+8 +repage -alpha off txt:- |
         awk -F '[,: ]+' 'NR > 1 {
             x = $1; y = $2; cx = int(x / 40); cy = int(y / 40); ix = x - 40 * cx; iy = y - 40 * cy
-            if (ix < 2 || iy < 2 || ix > 30 || iy > 30) next
+            if (ix < 6 || iy < 6 || ix > 26 || iy > 26) next
             cell = 3 * cx + cy
             if (index($0, "#0000FF") || index($0, "#000080")) mark[cell] = mark[cell] " " ix "." iy
         }
