@@ -39,8 +39,9 @@ log_header='--- program output ---'
 missing_prefix='FAIL: '
 require_tools Xvfb openbox wmctrl xdotool xprop import convert wine wineserver wineboot
 atspi_bus=/usr/libexec/at-spi-bus-launcher
-[ -x "$atspi_bus" ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+if [ ! -x "$atspi_bus" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     fail "AT-SPI for Python is missing: scripts/install-deps.sh wine installs it"
+fi
 
 # Each game: the level's menu button (0 Новичок, 2 Профессионал) and the cells the player
 # prefers, the first free one taken each turn.

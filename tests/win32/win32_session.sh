@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154
+# (work, menu_title and binary come from scripts/x11_session.sh and the sourcing script)
 # The Windows program under Wine on a virtual X display, for the scripts that drive it with the
 # mouse: scripts/x11_session.sh gives the display, scripts/wine_session.sh the prefix, and
 # window_probe.exe (run in the same Wine) what Windows knows of the program's windows. Sourced
