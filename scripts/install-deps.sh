@@ -39,6 +39,8 @@ for group in "${@:-play}"; do
                 libgtest-dev libgmock-dev libbenchmark-dev
                 # the real program: a virtual display, clicks, screenshots, window properties
                 xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+                # what a screen reader sees of it: a session bus, the accessibility bus, AT-SPI
+                dbus-daemon dbus-bin at-spi2-core python3-pyatspi
                 # the package's checks and the artwork's generators
                 lintian appstream desktop-file-utils python3
             )

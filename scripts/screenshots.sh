@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes PNG pictures of the menu and the three boards, title bar and frame included, on a virtual
 # X display with a window manager. Each board is reached from the menu with the mouse and shown
-# after the player's first move and the computer's answer.
+# after the player's first move and the computer's answer. Each picture is taken twice: as the
+# desktop shows it at 1x (name.png) and at twice the pixels (name@2x.png, QT_SCALE_FACTOR=2).
 # Usage: screenshots.sh PATH/TO/kvarnely OUTDIR (make screenshots writes into docs/)
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/x11_session.sh
@@ -34,30 +35,41 @@ shoot() {
     echo "$file: $((w))x$((h)) client area, frame $left/$right/$top/$bottom"
 }
 
-# Opens the board behind the menu button at ($1, $2), plays cell 0 and saves the board as $3.
+# The pictures at $1 times the pixels, their names ending in $2. Places are given at 1x.
+shoot_all() {
+    local scale=$1 suffix=$2 menu
+    export QT_SCALE_FACTOR=$scale
+
+    start_program
+    menu=$(find_menu)
+    wait_still "$menu"
+    sleep 0.5
+    shoot "$menu" "$outdir/menu$suffix.png"
+    stop_program
+
+    shoot_board "$scale" $((8 + 73 / 2)) 28 "$outdir/novice$suffix.png"
+    shoot_board "$scale" $((96 + 97 / 2)) 28 "$outdir/specialist$suffix.png"
+    shoot_board "$scale" $((208 + 121 / 2)) 28 "$outdir/professional$suffix.png"
+}
+
+# At scale $1, opens the board behind the menu button at ($2, $3), plays cell 0 and saves the
+# board as $4.
 shoot_board() {
+    local scale=$1
     start_program
     local board
-    board=$(open_board "$1" "$2")
-    click "$board" $((8 + 33 / 2)) $((8 + 33 / 2))
+    board=$(open_board $(($2 * scale)) $(($3 * scale)))
+    click "$board" $(((8 + 33 / 2) * scale)) $(((8 + 33 / 2) * scale))
     # Mouse away, so the pointer does not stand in the picture; time for the computer's answer.
     xdotool mousemove 0 0
     sleep 1
-    shoot "$board" "$3"
+    shoot "$board" "$4"
     stop_program
 }
 
-start_display 1024x768x24
+start_display 1280x1024x24
 # Out of the way of every window.
 xdotool mousemove 0 0
 
-start_program
-menu=$(find_menu)
-wait_still "$menu"
-sleep 0.5
-shoot "$menu" "$outdir/menu.png"
-stop_program
-
-shoot_board $((8 + 73 / 2)) 28 "$outdir/novice.png"
-shoot_board $((96 + 97 / 2)) 28 "$outdir/specialist.png"
-shoot_board $((208 + 121 / 2)) 28 "$outdir/professional.png"
+shoot_all 1 ''
+shoot_all 2 '@2x'

@@ -83,7 +83,7 @@ start_display() {
     xvfb_pid=$!
     local display=''
     for _ in $(seq 200); do
-        read -r display <"$work/display" 2>/dev/null || true
+        { read -r display <"$work/display"; } 2>/dev/null || true
         [ -n "$display" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
         sleep 0.05

@@ -3,6 +3,9 @@
 //
 //   banner_generator OUTPUT_DIR   ->   OUTPUT_DIR/banner_menu.bmp, OUTPUT_DIR/banner_board.bmp
 //
+// Each also comes as name@2x.bmp and name@3x.bmp for denser screens: the same drawing made
+// again at two and three times the pixels, not the 1x bitmap enlarged.
+//
 // Everything is seeded with fixed numbers, so running it again gives the same pictures
 // (as long as Qt and the Liberation fonts stay the same).
 
@@ -610,7 +613,7 @@ std::vector<QRgb> buildPalette(const QImage& image) {
     return palette;
 }
 
-QImage toIndexed(const QImage& image) {
+QImage toIndexed(const QImage& image, int density) {
     const std::vector<QRgb> palette = buildPalette(image);
     QImage indexed(image.size(), QImage::Format_Indexed8);
     indexed.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
@@ -637,18 +640,21 @@ QImage toIndexed(const QImage& image) {
             dst[x] = found->second;
         }
     }
-    // 96 dpi, written out so the file does not depend on the screen the tool runs on.
-    indexed.setDotsPerMeterX(3780);
-    indexed.setDotsPerMeterY(3780);
+    // 96 dpi for each pixel of the 1x picture, written out so the file does not depend on the
+    // screen the tool runs on.
+    indexed.setDotsPerMeterX(3780 * density);
+    indexed.setDotsPerMeterY(3780 * density);
     return indexed;
 }
 
 // ---- The two banners --------------------------------------------------------------------------
 
-QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan) {
-    QImage image(size, QImage::Format_RGB32);
+// Drawn in the 1x picture's pixels, whatever the density.
+QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density) {
+    QImage image(size * density, QImage::Format_RGB32);
     image.fill(QColor(240, 238, 226));
     QPainter p(&image);
+    p.scale(density, density);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -670,7 +676,7 @@ QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan) {
         p.drawText(kSloganBox, Qt::AlignLeft | Qt::AlignTop, kSlogan);
     }
     p.end();
-    return toIndexed(image);
+    return toIndexed(image, density);
 }
 
 }  // namespace
@@ -699,10 +705,18 @@ int main(int argc, char* argv[]) {
         {"banner_board.bmp", QSize(468, 98), 19970302u, false},
     };
     for (const auto& banner : banners) {
-        const QString path = out.filePath(QString::fromLatin1(banner.file));
-        if (!renderBanner(banner.size, banner.seed, banner.slogan).save(path, "BMP")) {
-            err << "cannot write " << path << '\n';
-            return 1;
+        for (const int density : {1, 2, 3}) {
+            QString file = QString::fromLatin1(banner.file);
+            if (density > 1) {
+                file.insert(file.lastIndexOf(QLatin1Char('.')),
+                            QStringLiteral("@%1x").arg(density));
+            }
+            const QString path = out.filePath(file);
+            const QImage picture = renderBanner(banner.size, banner.seed, banner.slogan, density);
+            if (!picture.save(path, "BMP")) {
+                err << "cannot write " << path << '\n';
+                return 1;
+            }
         }
     }
     return 0;

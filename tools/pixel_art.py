@@ -6,7 +6,8 @@ Run from the repository root:  python3 tools/pixel_art.py
 
 The marks and the large icon are drawn geometrically, the marks then trimmed by
 a few hand-picked pixels to their exact pixel counts; the 16-pixel pictures are
-character grids. Nothing is written if a size, colour or count drifts, because
+character grids. Each picture also comes as name@2x.xpm and name@3x.xpm for
+denser screens, drawn again from its shapes at that size. Nothing is written if a size, colour or count drifts, because
 the tests pin them.
 """
 
@@ -291,10 +292,137 @@ def small_window_icon():
     )
 
 
+# ---- Denser art ------------------------------------------------------------
+# The same pictures for screens with 2 or 3 device pixels to a pixel, drawn
+# again from their shapes at that size rather than enlarged: each pixel asks
+# where its centre falls in the 1x picture's coordinates.
+
+
+def sampled(size, density, colour_at):
+    """A canvas of size * density pixels, coloured by colour_at(u, v) in 1x units."""
+    canvas = Canvas(size * density, size * density)
+    for y in range(canvas.height):
+        for x in range(canvas.width):
+            canvas.set(x, y, colour_at((x + 0.5) / density, (y + 0.5) / density))
+    return canvas
+
+
+def outlined(size, density, inside, fill, line="black"):
+    """The region inside(u, v) filled, with an outline one 1x pixel thick."""
+    total = size * density
+    near = [(dx, dy) for dx in range(-density, density + 1) for dy in range(-density, density + 1)]
+
+    def at(x, y):
+        return 0 <= x < total and 0 <= y < total and inside((x + 0.5) / density, (y + 0.5) / density)
+
+    canvas = Canvas(total, total)
+    for y in range(total):
+        for x in range(total):
+            if at(x, y):
+                edge = not all(at(x + dx, y + dy) for dx, dy in near)
+                canvas.set(x, y, line if edge else fill)
+    return canvas
+
+
+def overlay(below, above):
+    """above drawn over below, its transparent pixels letting below show."""
+    for y, row in enumerate(above.pixels):
+        for x, colour in enumerate(row):
+            if colour is not None:
+                below.set(x, y, colour)
+    return below
+
+
+def dense_cross(density):
+    """The two bands of the cross; the "\\" stroke on top, its navy line unbroken."""
+
+    def down(u, v):
+        d = u - v
+        if not (1 <= u < 31 and 1 <= v < 31 and -2.5 <= d < 3.5):
+            return None
+        return "navy" if 0.5 <= d < 1.5 else "blue"
+
+    return sampled(32, density, lambda u, v: down(u, v) or down(32 - u, v))
+
+
+def dense_nought(density):
+    """The blue ring with its navy circle along the inside."""
+
+    def ring(u, v):
+        r = math.hypot(u - 16, v - 16)
+        if 12.2 <= r <= 13.0:
+            return "navy"
+        if 11.9 <= r <= 14.25:
+            return "blue"
+        return None
+
+    return sampled(32, density, ring)
+
+
+def dense_exit_door(density):
+    """The open door and the arrow out of the room, from their shapes."""
+
+    def doorway(u, v):
+        return 4 <= u < 9 and 3 <= v < 14 + 1
+
+    def opening(u, v):
+        return "white" if 5 <= u < 8 and 4 <= v < 14 else None
+
+    def leaf(u, v):
+        return 1 <= u < 5 and v >= u - 1 and v <= 16 - (u - 1) / 3
+
+    def wall(u, v):
+        return "black" if 1 <= u < 2 else None
+
+    def handle(u, v):
+        return "black" if math.hypot(u - 2.5, v - 9.5) <= 0.55 else None
+
+    def segment_distance(u, v, a, b):
+        (ax, ay), (bx, by) = a, b
+        t = max(0, min(1, ((u - ax) * (bx - ax) + (v - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+        return math.hypot(u - ax - t * (bx - ax), v - ay - t * (by - ay))
+
+    def arrow(u, v):
+        tip = (13.5, 7.5)
+        shaft = 13 <= u < 14 and 7 <= v < 16
+        head = min(segment_distance(u, v, tip, (11.5, 9.5)), segment_distance(u, v, tip, (15.5, 9.5)))
+        return "navy" if shaft or head <= 0.5 else None
+
+    canvas = outlined(16, density, doorway, None)
+    # The outline's bottom edge is the floor, which the doorway has none of.
+    for y in range(14 * density, 16 * density):
+        for x in range(canvas.width):
+            canvas.set(x, y, None)
+    overlay(canvas, sampled(16, density, opening))
+    overlay(canvas, outlined(16, density, leaf, "olive"))
+    overlay(canvas, sampled(16, density, wall))
+    overlay(canvas, sampled(16, density, handle))
+    overlay(canvas, sampled(16, density, arrow))
+    return canvas
+
+
+def dense_images():
+    """(name, canvas, size, allowed colours) of every picture in 2x and 3x."""
+    mono = {"black", "white", None}
+    marks = {"blue", "navy", None}
+    images = []
+    for density in (2, 3):
+        suffix = f"@{density}x"
+        images += [
+            ("cross" + suffix, dense_cross(density), 32 * density, marks),
+            ("nought" + suffix, dense_nought(density), 32 * density, marks),
+            ("exit" + suffix, dense_exit_door(density), 16 * density, None),
+            ("icon32_mono" + suffix, window_icon(mono=True, size=32 * density), 32 * density, mono),
+            ("icon32" + suffix, window_icon(mono=False, size=32 * density), 32 * density, None),
+            ("icon16" + suffix, window_icon(mono=False, size=16 * density), 16 * density, None),
+        ]
+    return images
+
+
 def xpm_text(canvas, path):
     """The XPM file for path, its C name taken from the file name."""
     colours = sorted({c for row in canvas.pixels for c in row}, key=lambda c: SYMBOLS[c])
-    name = os.path.splitext(os.path.basename(path))[0] + "_xpm"
+    name = os.path.splitext(os.path.basename(path))[0].replace("@", "_") + "_xpm"
     lines = [
         "/* XPM */",
         f"static const char *const {name}[] = {{",
@@ -344,6 +472,7 @@ def main():
         ("icon32", window_icon(mono=False), (32, 32), {}, None),
         ("icon16", small_window_icon(), (16, 16), {}, None),
     ]
+    images += [(name, canvas, (size, size), {}, allowed) for name, canvas, size, allowed in dense_images()]
     # Check everything before writing anything, so a bad edit leaves the assets alone.
     for name, canvas, size, expected, allowed in images:
         check(name, canvas, size, expected, allowed)

@@ -105,6 +105,14 @@ void Program::keyPressed(WindowId board, BoardKey key) {
     open->window().keyPressed(key);
 }
 
+void Program::cellFocused(WindowId board, CellIndex cell) {
+    OpenBoard* open = playable(board);
+    if (open == nullptr) {
+        return;
+    }
+    open->window().cellClickedOn(cell);
+}
+
 // The banners run on while the judge's message is up.
 void Program::timerTick(WindowId id) {
     if (!isOpen(id)) {

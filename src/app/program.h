@@ -57,6 +57,9 @@ public:
     // A click with the mouse on a cell, taken or not.
     void cellClicked(WindowId board, CellIndex cell);
     void keyPressed(WindowId board, BoardKey key);
+    // The window system gave a cell the keyboard focus (a press of the mouse, a screen reader):
+    // the board's focus goes there as with a click, and no cell is played.
+    void cellFocused(WindowId board, CellIndex cell);
     void timerTick(WindowId id);
     void menuButton(MenuButton button);
     // The window's close box.

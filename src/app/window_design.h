@@ -14,13 +14,14 @@ namespace kvarnely {
 inline constexpr std::string_view kProgramName = "kvarnely";
 
 // What every window is built from: its name, its caption, its client area in twips, its banner
-// and with it the interval of its timer.
+// and with it the interval of its timer, and the name a screen reader gives it.
 struct WindowDesign {
     std::string_view name;
     std::string_view caption;
     int clientWidth;
     int clientHeight;
     const BannerDesign& banner;
+    std::string_view accessibleName;
 };
 
 // The board that a board window is built from.
@@ -53,10 +54,12 @@ constexpr std::string_view windowName(WindowId id) {
 
 constexpr WindowDesign windowDesign(WindowId id) {
     if (id == WindowId::Form3) {
-        return {windowName(id), kMenuCaption, kMenuClientWidth, kMenuClientHeight, kMenuBanner};
+        return {windowName(id),    kMenuCaption, kMenuClientWidth,
+                kMenuClientHeight, kMenuBanner,  kMenuAccessibleName};
     }
     const BoardDesign& board = boardDesign(id);
-    return {windowName(id), kBoardCaption, board.clientWidth, board.clientHeight, board.banner};
+    return {windowName(id),     kBoardCaption, board.clientWidth,
+            board.clientHeight, board.banner,  board.levelName};
 }
 
 }  // namespace kvarnely

@@ -3,6 +3,18 @@
 
 namespace kvarnely {
 
+std::string bannerReading(const BannerDesign& design) {
+    std::string_view line = design.line.text;
+    // One window's copy of the line ends in a blank, which a reader should not pause on.
+    while (!line.empty() && line.back() == ' ') {
+        line.remove_suffix(1);
+    }
+    std::string reading(line);
+    reading += ", ";
+    reading += design.address.text;
+    return reading;
+}
+
 void blinkStep(BannerLabel& line) {
     line.setVisible(!line.visible());
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "banner/banner_design.h"
 #include "opponent/random.h"
 
 namespace kvarnely {
@@ -18,6 +20,10 @@ public:
     [[nodiscard]] virtual bool visible() const = 0;
     virtual void setVisible(bool visible) = 0;
 };
+
+// What a screen reader says for a banner panel: its line and its address as one text, however
+// the line moves or blinks.
+[[nodiscard]] std::string bannerReading(const BannerDesign& design);
 
 // The direction the drifting line moves in, each -1, 0 or +1; both 0 until the first tick.
 struct DriftSteps {

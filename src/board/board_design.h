@@ -29,6 +29,12 @@ inline constexpr bool kMoveLabelsShown = false;
 // The marks are drawn at this size, in pixels, from a cell's inner corner.
 inline constexpr int kMarkSize = 32;
 
+// The levels by name: the menu's buttons say them, and a screen reader names each board by its
+// level, while its title bar shows no text.
+inline constexpr std::string_view kNoviceName = "Новичок";
+inline constexpr std::string_view kSpecialistName = "Специалист";
+inline constexpr std::string_view kProfessionalName = "Профессионал";
+
 struct BoardDesign {
     int clientWidth;
     int clientHeight;
@@ -36,11 +42,14 @@ struct BoardDesign {
     TwipPoint label1;
     TwipPoint label2;
     const BannerDesign& banner;
+    std::string_view levelName;  // the window's accessible name
 };
 
-inline constexpr BoardDesign kForm1Design{7890, 1935, {2520, 3360}, {2520, 4680}, kNoviceBanner};
-inline constexpr BoardDesign kForm2Design{7800, 1980, {2760, 840}, {2760, 1560}, kSpecialistBanner};
+inline constexpr BoardDesign kForm1Design{7890,         1935,          {2520, 3360},
+                                          {2520, 4680}, kNoviceBanner, kNoviceName};
+inline constexpr BoardDesign kForm2Design{
+    7800, 1980, {2760, 840}, {2760, 1560}, kSpecialistBanner, kSpecialistName};
 inline constexpr BoardDesign kForm4Design{
-    8070, 1965, {2760, 480}, {2640, 1440}, kProfessionalBanner};
+    8070, 1965, {2760, 480}, {2640, 1440}, kProfessionalBanner, kProfessionalName};
 
 }  // namespace kvarnely

@@ -47,7 +47,17 @@ BoardControls Application::createBoard(WindowId board, const kvarnely::ImageList
     auto* view = new BoardView(toQString(windowName(board)), boardDesign(board), images);
     connect(view, &BoardView::cellClicked, this, [this, board](CellIndex cell) {
         program_.cellClicked(board, cell);
+        showFocus(board);
         afterEvent();
+    });
+    connect(view, &BoardView::keyPressed, this, [this, board](BoardKey key) {
+        program_.keyPressed(board, key);
+        showFocus(board);
+        afterEvent();
+    });
+    connect(view, &BoardView::cellFocused, this, [this, board](CellIndex cell) {
+        program_.cellFocused(board, cell);
+        showFocus(board);
     });
     track(board, view);
     return {*view, view->panel().line()};
@@ -63,7 +73,15 @@ void Application::track(WindowId id, ToolWindow* window) {
 }
 
 void Application::showWindow(WindowId id) {
+    showFocus(id);
     windows_[slot(id)]->open();
+}
+
+// Nothing to show once the board has closed: the program then knows no focus for it.
+void Application::showFocus(WindowId board) {
+    if (const auto cell = program_.focusedCell(board)) {
+        static_cast<BoardView*>(windows_[slot(board)].data())->focusCell(*cell);
+    }
 }
 
 // The window goes once the handler that closed it has returned.

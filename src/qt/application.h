@@ -37,6 +37,8 @@ public:
 
 private:
     void track(WindowId id, ToolWindow* window);
+    // Gives the cell that has the board's focus the keyboard focus on screen too.
+    void showFocus(WindowId board);
     // Runs once the current event is done, in the event loop's next round.
     void afterEvent();
 

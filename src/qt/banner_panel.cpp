@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/banner_panel.h"
 
+#include "qt/dense_art.h"
 #include "qt/pixels.h"
 #include "qt/text.h"
 
@@ -27,7 +28,8 @@ BannerPanel::BannerPanel(const BannerDesign& design, QWidget* parent)
       address_(design.address, contentsRect().topLeft(), this) {
     setObjectName(toQString(design.panelName));
     setGeometry(pixelRect(design.panel));
-    setPicture(QPixmap(bitmapFile(design.bitmap)));
+    setPicture(densePicture(bitmapFile(design.bitmap)));
+    setAccessibleName(toQString(bannerReading(design)));
 }
 
 }  // namespace kvarnely::qt

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/board_view.h"
 
+#include <QMouseEvent>
 #include <algorithm>
 
+#include "board/cell_name.h"
+#include "qt/board_keys.h"
 #include "qt/pixels.h"
 #include "qt/text.h"
 
@@ -34,14 +37,20 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
         cell->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
         cell->setGeometry(pixelRect(cellRect(i)));
         connect(cell, &CellWidget::clicked, this, [this, i] { emit cellClicked(i); });
+        connect(cell, &CellWidget::focused, this, [this, i] { emit cellFocused(i); });
         Picture1_[static_cast<std::size_t>(i)] = cell;
+        cell->setAccessibleName(toQString(cellName(*this, i)));
+        cell->installEventFilter(this);
     }
     Picture2_->raise();
+    setAccessibleName(toQString(design.levelName));
 }
 
 void BoardView::setCellPicture(CellIndex cell, Image image) {
     const ListImage& listImage = ImageList1_.ListImages(static_cast<int>(image));
     this->cell(cell).setPicture(listImage.picture, listImage.handle);
+    // Also tells a screen reader, so that the computer's reply is heard.
+    this->cell(cell).setAccessibleName(toQString(cellName(*this, cell)));
 }
 
 Handle BoardView::cellPictureHandle(CellIndex cell) const {
@@ -70,6 +79,35 @@ void BoardView::setLabelText(MoveLabel label, const std::string& text) {
 
 std::string BoardView::labelText(MoveLabel label) const {
     return moveLabel(label).text().toStdString();
+}
+
+void BoardView::focusCell(CellIndex cell) {
+    this->cell(cell).setFocus(Qt::OtherFocusReason);
+}
+
+// A press takes the focus to its cell even in a window that is not active yet, and on a marked
+// cell, which takes no click.
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto* found = std::find(Picture1_.begin(), Picture1_.end(), watched);
+        if (found != Picture1_.end()) {
+            emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (const auto key = boardKey(*event)) {
+        emit keyPressed(*key);
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
+}
+
+bool BoardView::focusNextPrevChild(bool /*next*/) {
+    return false;
 }
 
 CellWidget& BoardView::cell(CellIndex cell) const {

@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "board/board_design.h"
+#include "board/cell_focus.h"
 #include "qt/banner_panel.h"
 #include "qt/cell_widget.h"
 #include "qt/image_list.h"
@@ -33,9 +34,21 @@ public:
     [[nodiscard]] QLabel& moveLabel(MoveLabel label) const;
     [[nodiscard]] const ImageList& imageList() const { return ImageList1_; }
     [[nodiscard]] BannerPanel& panel() const { return *Picture2_; }
+    // Gives the cell the keyboard focus, as the board's keys have moved it.
+    void focusCell(CellIndex cell);
 
 signals:
     void cellClicked(CellIndex cell);
+    // A cell was pressed with the mouse, or took the keyboard focus by any means.
+    void cellFocused(CellIndex cell);
+    // A key meant for the board; it never moves the focus by itself.
+    void keyPressed(BoardKey key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are board keys, not Qt's way through the controls.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     ImageList ImageList1_;

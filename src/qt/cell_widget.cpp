@@ -1,15 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/cell_widget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace kvarnely::qt {
 
-CellWidget::CellWidget(QWidget* parent) : PictureBox(parent) {}
+CellWidget::CellWidget(QWidget* parent) : PictureBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusMark(FocusMark::UnderPicture);
+}
 
 void CellWidget::setPicture(const QPixmap& picture, Handle handle) {
     PictureBox::setPicture(picture);
     handle_ = handle;
+}
+
+// A screen reader hears a cell that no longer takes clicks as unavailable.
+void CellWidget::setCellEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CellWidget::focusInEvent(QFocusEvent* event) {
+    PictureBox::focusInEvent(event);
+    emit focused();
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* event) {

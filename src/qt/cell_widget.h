@@ -7,7 +7,8 @@
 namespace kvarnely::qt {
 
 // A board cell: a picture box that remembers which picture handle it was given, and takes clicks
-// only while its own enabled flag is set. The flag never changes how the cell looks.
+// only while its own enabled flag is set. The flag never changes how the cell looks. It takes the
+// keyboard focus, by a click or when the board moves it there.
 class CellWidget final : public PictureBox {
     Q_OBJECT
 
@@ -16,13 +17,15 @@ public:
 
     void setPicture(const QPixmap& picture, Handle handle);
     [[nodiscard]] Handle pictureHandle() const { return handle_; }
-    void setCellEnabled(bool enabled) { enabled_ = enabled; }
+    void setCellEnabled(bool enabled);
     [[nodiscard]] bool cellEnabled() const { return enabled_; }
 
 signals:
     void clicked();
+    void focused();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/menu_view.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
 #include <map>
 
+#include "qt/dense_art.h"
 #include "qt/pixels.h"
 #include "qt/text.h"
 
@@ -19,7 +21,7 @@ QAbstractButton* makeButton(const ButtonDesign& design, QWidget* parent) {
     if (design.showsIcon) {
         auto* toolButton = new QToolButton(parent);
         toolButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        toolButton->setIcon(QIcon(QStringLiteral(":/assets/exit.xpm")));
+        toolButton->setIcon(denseIcon({QStringLiteral(":/assets/exit.xpm")}));
         toolButton->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
         toolButton->setFocusPolicy(Qt::StrongFocus);
         button = toolButton;
@@ -56,6 +58,19 @@ MenuView::MenuView()
         previous = widget;
     }
     byName.at(kMenuStartFocus)->setFocus();
+    setAccessibleName(toQString(kMenuAccessibleName));
+}
+
+// Return presses the focused button, as Space does.
+void MenuView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && focused != nullptr) {
+        focused->click();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 QAbstractButton& MenuView::button(MenuButton button) const {

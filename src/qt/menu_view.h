@@ -23,6 +23,9 @@ public:
 signals:
     void buttonClicked(MenuButton button);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::array<QAbstractButton*, kMenuButtons.size()> buttons_{};  // in kMenuButtons' order
     BannerPanel* Picture1_;

@@ -2,6 +2,8 @@
 #include "qt/picture_box.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace kvarnely::qt {
 
@@ -19,12 +21,31 @@ void PictureBox::setPicture(const QPixmap& picture) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (picture_.isNull()) {
-        return;
-    }
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    painter.drawPixmap(contentsRect().topLeft(), picture_);
+    if (focusMark_ == FocusMark::UnderPicture) {
+        paintFocus(painter);
+    }
+    if (!picture_.isNull()) {
+        painter.drawPixmap(contentsRect().topLeft(), picture_);
+    }
+    if (focusMark_ == FocusMark::OverPicture) {
+        paintFocus(painter);
+    }
+}
+
+// Only the focus widget of the active window has the focus, so an inactive window shows none.
+void PictureBox::paintFocus(QPainter& painter) const {
+    if (!hasFocus()) {
+        return;
+    }
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Shown after a click too, so that the player always sees where the keys will act.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 }  // namespace kvarnely::qt

@@ -7,6 +7,8 @@
 
 #include "app/command_line.h"
 #include "app/window_design.h"
+#include "qt/accessibility.h"
+#include "qt/dense_art.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
@@ -20,11 +22,10 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon32.xpm"));
-    icon.addFile(QStringLiteral(":/assets/icon32_mono.xpm"));
-    icon.addFile(QStringLiteral(":/assets/icon16.xpm"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(denseIcon({QStringLiteral(":/assets/icon32.xpm"),
+                                           QStringLiteral(":/assets/icon32_mono.xpm"),
+                                           QStringLiteral(":/assets/icon16.xpm")}));
+    installAccessibility();
 
     // Liberation Serif has Times New Roman's metrics; the bitmap MS Serif was drawn in the same
     // Times-like shapes, so the same face serves both.

@@ -3,6 +3,7 @@
 
 #include <xcb/xcb.h>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -55,6 +56,23 @@ void ToolWindow::retire() {
     timer1_.stop();
     setEnabled(false);
     hide();
+}
+
+// The windows have no minimise; a window manager that offers one anyway would leave the game with
+// nothing on screen and, out of the task bar, no way back. Such a window comes straight back.
+void ToolWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized() && isVisible()) {
+                    showNormal();
+                    activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

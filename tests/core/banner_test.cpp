@@ -155,5 +155,15 @@ TEST(SpecialistBanner, SharesTheSequenceWithTheComputer) {
     EXPECT_EQ(replies, (std::vector<std::string>{"..O.X....", "....X.O..", "....X..O."}));
 }
 
+// However the line moves, a screen reader reads each panel as the same one text; the blank that
+// ends one window's copy of the line is not read.
+TEST(BannerReading, IsTheLineAndTheAddressAsOneText) {
+    for (const BannerDesign* design :
+         {&kMenuBanner, &kNoviceBanner, &kSpecialistBanner, &kProfessionalBanner}) {
+        EXPECT_EQ(bannerReading(*design),
+                  "Tovrian - the best coin exchange site, www.tovrian.example");
+    }
+}
+
 }  // namespace
 }  // namespace kvarnely

@@ -186,6 +186,7 @@ TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoClickKeyOrClose) {
         }
         program.keyPressed(WindowId::Form4, BoardKey::Down);
         program.keyPressed(WindowId::Form4, BoardKey::Space);
+        program.cellFocused(WindowId::Form4, 8);
         program.closeRequested(WindowId::Form4);
         program.eventHandled();
         during = board.cells() == before ? "unchanged" : board.cells();
@@ -230,6 +231,7 @@ TEST_F(Run, AClosedWindowTakesNoMoreInput) {
             program.cellClicked(WindowId::Form4, cell);
         }
         program.keyPressed(WindowId::Form4, BoardKey::Space);
+        program.cellFocused(WindowId::Form4, 3);
         program.timerTick(WindowId::Form4);
         program.timerTick(WindowId::Form3);
         program.closeRequested(WindowId::Form4);
@@ -309,6 +311,12 @@ TEST_F(Run, ClicksAndKeysPlayAndMoveTheFocus) {
     event([&] { program.cellClicked(WindowId::Form4, 0); });
     EXPECT_EQ(board.cells()[0], 'X');
     EXPECT_EQ(program.focusedCell(WindowId::Form4), 0);
+
+    // Focus given by the window system moves the board's focus and plays nothing.
+    const std::string before = board.cells();
+    EXPECT_EQ(event([&] { program.cellFocused(WindowId::Form4, 8); }), Log{});
+    EXPECT_EQ(program.focusedCell(WindowId::Form4), 8);
+    EXPECT_EQ(board.cells(), before);
 }
 
 TEST_F(Run, TimerTicksStepTheirOwnWindowsBanner) {

@@ -54,6 +54,15 @@ TEST(WindowDesign, EachWindowHasItsOwnCaptionAndTimer) {
     EXPECT_EQ(windowName(WindowId::Form4), "Form4");
 }
 
+// A screen reader names the menu by its title and each board by its level, as its button says.
+TEST(WindowDesign, EachWindowHasTheNameAScreenReaderGivesIt) {
+    EXPECT_EQ(windowDesign(WindowId::Form3).accessibleName, "Программа \"Кварнелы\"");
+    EXPECT_EQ(windowDesign(WindowId::Form1).accessibleName, "Новичок");
+    EXPECT_EQ(windowDesign(WindowId::Form2).accessibleName, "Специалист");
+    EXPECT_EQ(windowDesign(WindowId::Form4).accessibleName, "Профессионал");
+    EXPECT_EQ(kMenuButtons[0].caption, windowDesign(WindowId::Form1).accessibleName);
+}
+
 TEST(MenuDesign, TabOrderFollowsTheTabIndexesAndStartsOnExit) {
     EXPECT_EQ(std::vector<std::string_view>(kMenuTabOrder.begin(), kMenuTabOrder.end()),
               (std::vector<std::string_view>{"Command1", "Command2", "Command3", "Command4",

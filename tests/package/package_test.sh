@@ -101,9 +101,11 @@ case $check in
         [ -f "$root/usr/share/applications/$launchable" ] || fail "no $launchable to launch"
         grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
             fail "no release $version"
-        # The screenshots are the pictures in docs/, each of them.
+        # The screenshots are the pictures in docs/, each of them (at 1x: a screenshot has one
+        # source image).
         shown=$(sed -n 's:.*<image>.*/\([^/]*\)</image>.*:\1:p' "$metainfo" | sort)
-        pictures=$(find "$source_dir/docs" -maxdepth 1 -name '*.png' -printf '%f\n' | sort)
+        pictures=$(find "$source_dir/docs" -maxdepth 1 -name '*.png' ! -name '*@[0-9]x.png' \
+            -printf '%f\n' | sort)
         expect_equal "screenshots" "$shown" "$pictures"
         ;;
     icons)

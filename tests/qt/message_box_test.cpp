@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ struct Seen {
     bool ownedByBoard = false;
     bool boardStayedOpen = false;
     bool clickReachedBoard = true;
+    bool keyReachedBoard = true;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString spoken;  // everything a screen reader can read of the box
 };
 
 TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
@@ -55,6 +59,19 @@ TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
         board->cell(0).setCellEnabled(true);
         click(board->cell(0));
         seen.clickReachedBoard = board->cellPictureHandle(0) != before;
+        // Whichever cell has the focus, it takes a click.
+        const std::string marks = testing::marksOf(*board);
+        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+            board->cell(cell).setCellEnabled(true);
+        }
+        testing::type(*board, Qt::Key_Space);
+        seen.keyReachedBoard = testing::marksOf(*board) != marks;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+        seen.role = reader->role();
+        for (const QAccessible::Text text :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            seen.spoken += reader->text(text) + QLatin1Char('\n');
+        }
         board->close();
         seen.boardStayedOpen = board->isVisible();
 
@@ -75,6 +92,9 @@ TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
     EXPECT_TRUE(seen.ownedByBoard);
     EXPECT_TRUE(seen.boardStayedOpen);
     EXPECT_FALSE(seen.clickReachedBoard);
+    EXPECT_FALSE(seen.keyReachedBoard);
+    EXPECT_EQ(seen.role, QAccessible::AlertMessage);
+    EXPECT_TRUE(seen.spoken.contains(seen.text)) << seen.spoken.toStdString();
     EXPECT_EQ(shownWindows(), QStringList{"Form3"});
 }
 

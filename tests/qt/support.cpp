@@ -29,6 +29,43 @@ void click(QWidget& widget) {
     settle();
 }
 
+// Separately, since the press may close and delete the window.
+void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QPointer<QWidget> target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+    QTest::keyPress(target, key, modifiers);
+    if (target != nullptr) {
+        QTest::keyRelease(target, key, modifiers);
+    }
+    settle();
+}
+
+std::string marksOf(const Board& board) {
+    std::string marks;
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        switch (markOf(board, cell)) {
+            case Mark::Player:
+                marks += 'X';
+                break;
+            case Mark::Computer:
+                marks += 'O';
+                break;
+            case Mark::Empty:
+                marks += '.';
+                break;
+        }
+    }
+    return marks;
+}
+
+int focusedCell(const BoardView& board) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        if (board.focusWidget() == &board.cell(cell)) {
+            return cell;
+        }
+    }
+    return -1;
+}
+
 QWidget* shownWindow(const QString& name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->objectName() == name) {

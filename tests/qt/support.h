@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,15 @@ void settle();
 
 // A press and a release of the left button in the widget's middle, as a person clicks.
 void click(QWidget& widget);
+
+// A press and a release of the key, sent where the window's keyboard focus is, as a person types.
+void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The board's marks in cell order: "X" the player's, "O" the computer's, "." empty.
+std::string marksOf(const Board& board);
+
+// The index of the board's cell that has the window's keyboard focus, or -1.
+int focusedCell(const BoardView& board);
 
 // The top-level window of that name that is shown, if any.
 QWidget* shownWindow(const QString& name);

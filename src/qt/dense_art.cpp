@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/dense_art.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace kvarnely::qt {
+
+namespace {
+
+constexpr int kDensest = 3;
+
+QString variant(const QString& file, int density) {
+    if (density == 1) {
+        return file;
+    }
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(density) + file.mid(dot);
+}
+
+}  // namespace
+
+QPixmap densePicture(const QString& file, qreal devicePixelRatio) {
+    const QPixmap plain(file);
+    if (devicePixelRatio <= 1.0) {
+        return plain;
+    }
+    const int density = std::min(kDensest, static_cast<int>(std::ceil(devicePixelRatio - 0.001)));
+    QPixmap art(variant(file, density));
+    if (art.isNull()) {
+        return plain;
+    }
+    if (std::abs(devicePixelRatio - density) > 0.001) {
+        const QSize pixels(static_cast<int>(std::lround(plain.width() * devicePixelRatio)),
+                           static_cast<int>(std::lround(plain.height() * devicePixelRatio)));
+        art = art.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    art.setDevicePixelRatio(devicePixelRatio);
+    return art;
+}
+
+QPixmap densePicture(const QString& file) {
+    return densePicture(file, qApp->devicePixelRatio());
+}
+
+QIcon denseIcon(const QStringList& files) {
+    QIcon icon;
+    for (const QString& file : files) {
+        for (int density = 1; density <= kDensest; ++density) {
+            const QString name = variant(file, density);
+            if (QFileInfo::exists(name)) {
+                icon.addFile(name);
+            }
+        }
+    }
+    return icon;
+}
+
+}  // namespace kvarnely::qt

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace kvarnely::qt {
+
+// Every picture comes in the art drawn for 1, 2 and 3 device pixels per pixel: "name.ext",
+// "name@2x.ext", "name@3x.ext".
+
+// The picture for screens of that many device pixels per pixel: at 1 the file itself, at 2 and 3
+// the art drawn for them, in between the next denser art brought down to the screen's pixels.
+[[nodiscard]] QPixmap densePicture(const QString& file, qreal devicePixelRatio);
+
+// The picture for the program's densest screen.
+[[nodiscard]] QPixmap densePicture(const QString& file);
+
+// An icon of the files in every density they come in, so each screen is drawn from its own art.
+[[nodiscard]] QIcon denseIcon(const QStringList& files);
+
+}  // namespace kvarnely::qt

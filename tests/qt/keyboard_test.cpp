@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+#include "support.h"
+
+namespace kvarnely::qt {
+namespace {
+
+using testing::click;
+using testing::focusedCell;
+using testing::marksOf;
+using testing::RecordingApplication;
+using testing::shownBoard;
+using testing::shownMenu;
+using testing::shownWindows;
+using testing::type;
+
+struct Level {
+    const char* board;
+    MenuButton button;
+};
+const Level kLevels[] = {
+    {"Form1", MenuButton::Command4},
+    {"Form2", MenuButton::Command2},
+    {"Form4", MenuButton::Command3},
+};
+
+BoardView* openLevel(const Level& level) {
+    click(shownMenu()->button(level.button));
+    return shownBoard(QString::fromLatin1(level.board));
+}
+
+// What a whole game showed: the marks after each move, then the judge's words.
+struct Game {
+    std::vector<std::string> positions;
+    QStringList messages;
+    bool operator==(const Game&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Game& game) {
+    for (const std::string& position : game.positions) {
+        out << position << ' ';
+    }
+    return out << game.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Plays the first free cell in preference order each turn, by mouse or by keys alone: the
+// arrows to the cell, then Space, Return or the keypad's Enter in turn.
+Game play(const Level& level, std::string_view preference, bool byKeys) {
+    RecordingApplication app;
+    app.application->start();
+    Game game;
+    BoardView* board = openLevel(level);
+    const QString name = QString::fromLatin1(level.board);
+    const Qt::Key presses[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    for (int turn = 0; board != nullptr; ++turn) {
+        const auto* free = std::find_if(preference.begin(), preference.end(), [board](char cell) {
+            return board->cellEnabled(static_cast<CellIndex>(cell - '0'));
+        });
+        if (free == preference.end()) {
+            ADD_FAILURE() << "the board stays open with no cell to play";
+            break;
+        }
+        const int target = *free - '0';
+        if (byKeys) {
+            for (int at = focusedCell(*board); at != target; at = focusedCell(*board)) {
+                if (at < 0) {
+                    ADD_FAILURE() << "no cell has the focus";
+                    return game;
+                }
+                const Qt::Key step = target / 3 > at / 3   ? Qt::Key_Right
+                                     : target / 3 < at / 3 ? Qt::Key_Left
+                                     : target % 3 > at % 3 ? Qt::Key_Down
+                                                           : Qt::Key_Up;
+                type(*board, step);
+            }
+            const Qt::KeyboardModifiers keypad =
+                presses[turn % 3] == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            type(*board, presses[turn % 3], keypad);
+        } else {
+            click(board->cell(static_cast<CellIndex>(target)));
+        }
+        board = shownBoard(name);
+        if (board != nullptr) {
+            game.positions.push_back(marksOf(*board));
+        }
+    }
+    for (const testing::ShownMessage& message : app.messages) {
+        game.messages << message.text;
+    }
+    EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+    return game;
+}
+
+// The same moves by keys and by mouse give the same game, to its end: the keys reach the very
+// handler a click does, and the computer's replies come from the same draws.
+TEST(Keyboard, AWholeGameByKeysIsTheGameTheMousePlays) {
+    const std::pair<Level, std::string_view> cases[] = {
+        {kLevels[0], "876543210"},
+        {kLevels[1], "012345678"},
+        {kLevels[2], "210876543"},
+    };
+    for (const auto& [level, preference] : cases) {
+        SCOPED_TRACE(level.board);
+        const Game byMouse = play(level, preference, false);
+        const Game byKeys = play(level, preference, true);
+        EXPECT_FALSE(byMouse.positions.empty());
+        EXPECT_EQ(byKeys, byMouse);
+    }
+}
+
+TEST(Keyboard, EachKeyMovesTheFocusOrPlaysTheFocusedCell) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        int focus;    // where the focus ends
+        int crossOn;  // the cell that got a cross, or -1
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Case cases[] = {
+        {"opens on cell 0", {}, 0, -1},
+        {"right", {{Qt::Key_Right, none}}, 3, -1},
+        {"down", {{Qt::Key_Down, none}}, 1, -1},
+        {"right, left", {{Qt::Key_Right, none}, {Qt::Key_Left, none}}, 0, -1},
+        {"down, up", {{Qt::Key_Down, none}, {Qt::Key_Up, none}}, 0, -1},
+        {"up at the edge", {{Qt::Key_Up, none}}, 0, -1},
+        {"tab", {{Qt::Key_Tab, none}}, 1, -1},
+        {"shift+tab wraps", {{Qt::Key_Tab, Qt::ShiftModifier}}, 8, -1},
+        {"back tab wraps", {{Qt::Key_Backtab, Qt::ShiftModifier}}, 8, -1},
+        {"space", {{Qt::Key_Right, none}, {Qt::Key_Space, none}}, 3, 3},
+        {"return", {{Qt::Key_Down, none}, {Qt::Key_Return, none}}, 1, 1},
+        {"keypad enter", {{Qt::Key_Enter, Qt::KeypadModifier}}, 0, 0},
+        {"ctrl+space is no key", {{Qt::Key_Space, Qt::ControlModifier}}, 0, -1},
+        {"a letter is no key", {{Qt::Key_X, none}}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingApplication app;
+        app.application->start();
+        BoardView* board = openLevel(kLevels[0]);
+        ASSERT_NE(board, nullptr);
+        for (const auto& [key, modifiers] : c.keys) {
+            type(*board, key, modifiers);
+        }
+        EXPECT_EQ(focusedCell(*board), c.focus);
+        const std::string marks = marksOf(*board);
+        EXPECT_EQ(std::count(marks.begin(), marks.end(), 'X'), c.crossOn < 0 ? 0 : 1) << marks;
+        if (c.crossOn >= 0) {
+            EXPECT_EQ(marks[static_cast<std::size_t>(c.crossOn)], 'X') << marks;
+        }
+    }
+}
+
+// A click takes the focus along, also onto a marked cell, where Space then does nothing.
+TEST(Keyboard, AClickMovesTheFocusAndAMarkedCellIgnoresItsKeys) {
+    RecordingApplication app;
+    app.application->start();
+    BoardView* board = openLevel(kLevels[2]);  // the centre already holds a nought
+    ASSERT_NE(board, nullptr);
+    click(board->cell(kCentre));
+    EXPECT_EQ(focusedCell(*board), kCentre);
+    type(*board, Qt::Key_Space);
+    EXPECT_EQ(marksOf(*board), "....O....");
+    type(*board, Qt::Key_Right);
+    EXPECT_EQ(focusedCell(*board), 7);
+}
+
+TEST(Keyboard, WhileTheMessageIsUpNoKeyReachesTheBoard) {
+    RecordingApplication app;
+    int attempts = 0;
+    app.during = [&attempts](BoardView& board) {
+        const std::string before = marksOf(board);
+        const int focus = focusedCell(board);
+        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+            board.cell(cell).setCellEnabled(true);
+        }
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}) {
+            type(board, key);
+        }
+        EXPECT_EQ(marksOf(board), before);
+        EXPECT_EQ(focusedCell(board), focus);
+        EXPECT_EQ(shownWindows(), QStringList{"Form2"});
+        ++attempts;
+    };
+    app.application->start();
+    openLevel(kLevels[1]);
+    testing::playToTheEnd(QStringLiteral("Form2"));
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(shownWindows(), QStringList{"Form3"});
+}
+
+TEST(Keyboard, ReturnOnTheMenuPressesTheFocusedButtonAsSpaceDoes) {
+    struct Case {
+        int tabs;  // from "Выход", which has the focus first
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown;  // nullptr: the program ended
+    };
+    const Case cases[] = {
+        {1, Qt::Key_Return, Qt::NoModifier, "Form2"},
+        {2, Qt::Key_Space, Qt::NoModifier, "Form4"},
+        {3, Qt::Key_Enter, Qt::KeypadModifier, "Form1"},
+        {0, Qt::Key_Return, Qt::NoModifier, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tabs);
+        RecordingApplication app;
+        app.application->start();
+        MenuView* menu = shownMenu();
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < c.tabs; ++i) {
+            type(*menu, Qt::Key_Tab);
+        }
+        if (c.shown != nullptr) {
+            type(*menu, c.key, c.modifiers);
+            EXPECT_EQ(shownWindows(), QStringList{QString::fromLatin1(c.shown)});
+            continue;
+        }
+        // Ending the program ends its event loop, so the key is pressed inside one.
+        QTimer::singleShot(0, [menu, &c] { type(*menu, c.key, c.modifiers); });
+        QTimer stuck;
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(2000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(app.application->ended());
+    }
+}
+
+bool hasMarkColour(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+            if (pixel == 0x0000FF || pixel == 0x000080) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The focus rectangle stands inside the frame under the mark, in the style's colours, and only
+// while the board is the active window.
+TEST(Keyboard, TheFocusedCellShowsAFocusRectangleUnderItsMarkWhileActive) {
+    RecordingApplication app;
+    app.application->start();
+    BoardView* board = openLevel(kLevels[0]);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    ASSERT_EQ(QApplication::focusWidget(), &board->cell(0));
+
+    const QImage unfocused = board->cell(1).grab().toImage();
+    const QImage focused = board->cell(0).grab().toImage();
+    EXPECT_NE(focused, unfocused) << "no focus rectangle";
+    EXPECT_EQ(focused.copy(0, 0, 33, 2), unfocused.copy(0, 0, 33, 2)) << "the frame changed";
+    EXPECT_FALSE(hasMarkColour(focused)) << "the focus rectangle uses a mark's colour";
+
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(board->cell(0).grab().toImage(), unfocused)
+            << "an inactive board still shows its focus rectangle";
+    }
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    ASSERT_EQ(QApplication::focusWidget(), &board->cell(0));
+
+    board->setCellPicture(0, Image::Cross);
+    const QImage marked = board->cell(0).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage cross =
+        QImage(QStringLiteral(":/assets/cross.xpm")).convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < 29; ++y) {
+        for (int x = 0; x < 29; ++x) {
+            const QRgb art = cross.pixel(x, y);
+            differing += qAlpha(art) != 0 && marked.pixel(x + 2, y + 2) != (art | 0xFF000000);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the focus rectangle covers pixels of the mark";
+}
+
+TEST(Keyboard, TheMenusBannerTakesTheFocusLastAndShowsIt) {
+    RecordingApplication app;
+    app.application->start();
+    MenuView* menu = shownMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    const QImage before = menu->panel().grab().toImage();
+    for (int i = 0; i < 4; ++i) {
+        type(*menu, Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &menu->panel());
+    EXPECT_NE(menu->panel().grab().toImage(), before) << "no focus rectangle on the banner";
+}
+
+TEST(Keyboard, ABoardsBannerTakesNoFocus) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.board);
+        RecordingApplication app;
+        app.application->start();
+        const BoardView* board = openLevel(level);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->panel().focusPolicy(), Qt::NoFocus);
+    }
+}
+
+}  // namespace
+}  // namespace kvarnely::qt
