@@ -44,12 +44,19 @@ if [ ! -x "$atspi_bus" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; 
 fi
 
 # Each game: the level's menu button (0 Новичок, 2 Профессионал) and the cells the player
-# prefers, the first free one taken each turn.
+# prefers, the first free one taken each turn. In this order from a fresh start they end in
+# wins, losses and a Novice board filled without a winner (the ninth).
 games=(
     "0 0 1 2 3 4 5 6 7 8"
     "0 4 0 8 2 6 1 3 5 7"
     "2 0 8 2 6 1 3 5 7"
     "2 1 7 3 5 0 2 6 8"
+    "0 8 7 6 5 4 3 2 1 0"
+    "0 2 6 0 8 1 3 5 7"
+    "2 1 3 5 7 0 2 6 8"
+    "2 0 1 2 3 5 6 7 8"
+    "0 1 3 5 7 0 2 4 6 8"
+    "2 8 6 2 0 1 3 5 7"
 )
 menu_button_x=(44 144 268 392)
 menu_button_y=28
