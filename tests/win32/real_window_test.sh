@@ -166,6 +166,13 @@ specialist_then_novice() {
             fail "no control captioned $caption on the menu: $(field "$menu" 9- | tr '\t' ' ')"
     done
     echo "   controls captioned Новичок, Специалист, Профессионал, Выход"
+    # The door of the exit icon is olive, a colour nothing else on the menu has.
+    local door
+    client_shot "$menu" "$work/menu.png"
+    door=$(convert "$work/menu.png" -crop 97x20+344+8 +repage -alpha off txt:- |
+        grep -c '#808000' || true)
+    [ "$door" -gt 0 ] || fail "no door icon in the upper half of Выход"
+    echo "   Выход shows its door icon above the caption ($door olive pixels)"
 
     step "Специалист: the board replaces the menu"
     board=$(open_board 1 "$menu")
