@@ -13,7 +13,8 @@ source "$here/../scripts/x11_session.sh"
 # shellcheck source=SCRIPTDIR/../scripts/wine_session.sh
 source "$here/../scripts/wine_session.sh"
 
-if [ $# -ne 1 ] || [ ! -f "$1/src/win32/kvarnely.exe" ] || [ ! -f "$1/bench/windows_baseline.exe" ]; then
+if [ $# -ne 1 ] || [ ! -f "$1/src/win32/kvarnely.exe" ] ||
+    [ ! -f "$1/bench/windows_baseline.exe" ]; then
     echo "usage: $0 BUILD-DIR (with src/win32/kvarnely.exe and bench/windows_baseline.exe)" >&2
     exit 2
 fi
@@ -63,7 +64,8 @@ close_program() {
 }
 
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -n | awk '{ v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 start_display 1280x1024x24
@@ -94,6 +96,7 @@ game_ms=$(median <"$work/game.ms")
 echo "launch to menu mapped, median of $runs under Wine (warm wineserver):"
 echo "  kvarnely.exe        $game_ms ms"
 echo "  windows_baseline    $baseline_ms ms"
-awk -v g="$game_ms" -v b="$baseline_ms" 'BEGIN { printf "  ratio               %.2f (goal <= 1.2)\n", g / b }'
+awk -v g="$game_ms" -v b="$baseline_ms" \
+    'BEGIN { printf "  ratio               %.2f (goal <= 1.2)\n", g / b }'
 echo "resident memory of kvarnely.exe's process with its menu up: $(cat "$work/rss")"
 echo "size of kvarnely.exe: $(stat -c %s "$game") bytes (goal < 307200)"

@@ -116,7 +116,8 @@ play_to_the_end() {
         for i in 0 1 2 3 4 5 6 7 8; do
             if [ "${before[$i]}" = - ] && [ "$i" != "$cell" ] && [ "${marks[$i]}" != - ]; then
                 nought=${nought:-${marks[$i]}}
-                [ "${marks[$i]}" = "$nought" ] || fail "the nought in cell $i looks unlike the first"
+                [ "${marks[$i]}" = "$nought" ] ||
+                    fail "the nought in cell $i looks unlike the first"
                 [ "$nought" != "$cross" ] || fail "the computer's mark looks like the cross"
             fi
         done

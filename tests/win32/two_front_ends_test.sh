@@ -126,7 +126,8 @@ side_message() {
     box=''
     text=''
     if [ "$side" = linux ]; then
-        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$board"); do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null |
+            grep -vx "$board"); do
             transient=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
             [ -n "$transient" ] && [ $((transient)) -eq "$board" ] && box=$id
         done
