@@ -7,7 +7,8 @@
 Each XPM becomes one image of the icon, at its own size, with a 1-bit mask made of its "None"
 pixels. An image that uses only black and white is stored in 2 colours, one that keeps to the
 16 VGA colours in 16, anything else in 24-bit colour. Windows picks the image whose size fits
-what it draws, so a picture's 2x and 3x variants go into the same file. Standard library only.
+what it draws, so a picture's 2x and 3x variants go into the same file; where two pictures give
+images of the same size and colours, the first is kept. Standard library only.
 """
 
 import re
@@ -125,7 +126,11 @@ def main(argv):
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
     try:
-        write_ico(argv[1], [icon_image(read_xpm(path)) for path in argv[2:]])
+        images = {}
+        for path in argv[2:]:
+            image = icon_image(read_xpm(path))
+            images.setdefault(image[:3], image)
+        write_ico(argv[1], list(images.values()))
     except (OSError, XpmError) as error:
         print(f"xpm_to_ico: {error}", file=sys.stderr)
         return 1

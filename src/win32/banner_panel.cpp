@@ -52,8 +52,9 @@ BannerPanel::BannerPanel(const BannerDesign& design, HWND parent, DWORD extraSty
       screen_(screen),
       line_(design.line, *this, resources),
       address_(design.address, *this, resources) {
-    const std::wstring name = wide(design.panelName);
-    create(kPanelClass, name.c_str(), WS_CHILD | WS_VISIBLE | extraStyle, WS_EX_CLIENTEDGE,
+    // Its window text is what a screen reader says for it.
+    const std::wstring reading = wide(bannerReading(design));
+    create(kPanelClass, reading.c_str(), WS_CHILD | WS_VISIBLE | extraStyle, WS_EX_CLIENTEDGE,
            screen.rect(design.panel), parent, L"the banner panel");
 }
 
@@ -106,7 +107,11 @@ void BannerPanel::paint(HDC dc, const RECT& client) {
         const HGDIOBJ previous = SelectObject(art, art_.bitmap);
         const int width = MulDiv(art_.width, screen_.dpi(), kBaseDpi * art_.scale);
         const int height = MulDiv(art_.height, screen_.dpi(), kBaseDpi * art_.scale);
-        SetStretchBltMode(dc, COLORONCOLOR);
+        // Art drawn for this density is copied as it is; any other is smoothed to size.
+        if (width != art_.width || height != art_.height) {
+            SetStretchBltMode(dc, HALFTONE);
+            SetBrushOrgEx(dc, 0, 0, nullptr);
+        }
         StretchBlt(dc, 0, 0, width, height, art, 0, 0, art_.width, art_.height, SRCCOPY);
         SelectObject(art, previous);
         DeleteDC(art);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/screen.h"
 
-#include <algorithm>
-
 namespace kvarnely::win32 {
 
 Screen Screen::current() {
@@ -21,7 +19,7 @@ RECT Screen::rect(const TwipRect& box) const {
 }
 
 int Screen::artScale() const {
-    return std::clamp((dpi_ + kBaseDpi - 1) / kBaseDpi, 1, 3);
+    return artDensity(static_cast<double>(dpi_) / kBaseDpi);
 }
 
 }  // namespace kvarnely::win32

@@ -111,6 +111,16 @@ class Converter(unittest.TestCase):
                 for path, (_, rows) in zip(paths, images):
                     self.assertEqual(rows, xpm_to_ico.read_xpm(path), path)
 
+    def test_the_first_of_two_images_alike_is_kept(self):
+        with tempfile.TemporaryDirectory() as folder:
+            first = xpm(folder, "first.xpm", ["ab", "ba"], {"a": "#000080", "b": "#FFFFFF"})
+            second = xpm(folder, "second.xpm", ["aa", "aa"], {"a": "#000080"})
+            mono = xpm(folder, "mono.xpm", ["ab", "ba"], {"a": "#000000", "b": "#FFFFFF"})
+            result, images = convert(first, second, mono)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual([(b, rows) for b, rows in images],
+                             [(4, xpm_to_ico.read_xpm(first)), (1, xpm_to_ico.read_xpm(mono))])
+
     def test_odd_sizes_and_colours_outside_the_palette(self):
         with tempfile.TemporaryDirectory() as folder:
             odd = xpm(folder, "odd.xpm", ["ab .a", ".bba ", "a  b."],
