@@ -11,10 +11,13 @@
 set -euo pipefail
 
 # The Windows program: a 32-bit executable cross-built with MinGW-w64, GoogleTest from the
-# sources libgtest-dev ships; Wine runs it and its tests, with the fonts it does not bring.
-windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build libgtest-dev)
+# sources libgtest-dev ships, the art made into resources by Python scripts; Wine runs it and its
+# tests, with the fonts it does not bring.
+windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build libgtest-dev python3)
+# The test that plays the same games through both programs hears the Linux one's messages as a
+# screen reader does, over AT-SPI.
 wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
-    x11-utils)
+    x11-utils openbox wmctrl python3 python3-pyatspi at-spi2-core dbus-daemon)
 
 packages=()
 need_i386=''

@@ -26,7 +26,7 @@ wine_environment() {
 
 wine_make_prefix() {
     [ -f "$WINEPREFIX/system.reg" ] && return 0
-    wineboot -i >"$TMPDIR/wineboot.log" 2>&1 || {
+    wineboot -i </dev/null >"$TMPDIR/wineboot.log" 2>&1 || {
         echo "wineboot failed:" >&2
         cat "$TMPDIR/wineboot.log" >&2
         return 1
@@ -35,15 +35,16 @@ wine_make_prefix() {
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     # Windows drawn by Wine itself, caption and close box included: with no window manager to
     # answer, Wine would otherwise wait about 2 s on every hide or destroy.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
     # The registry reaches the disk when the server ends.
-    wineserver -w
+    wineserver -w </dev/null >/dev/null 2>&1
 }
 
 wine_start() {
     wine_environment "$1"
     wine_make_prefix
-    wineserver -p
+    # Not on the caller's output: a pipe reading it would wait for the server's end.
+    wineserver -p </dev/null >/dev/null 2>&1
 }
 
 wine_stop() {

@@ -9,11 +9,16 @@ namespace kvarnely {
 
 inline constexpr int kBoldWeight = 700;
 
+// The character sets a font is asked for in.
+inline constexpr int kWesternCharset = 0;
+inline constexpr int kCyrillicCharset = 204;
+
 struct FontDesign {
     std::string_view face;
     double points;
     int weight;
     bool italic;
+    int charset;
 };
 
 // Standard is the window system's own text colour.
@@ -51,9 +56,11 @@ inline constexpr std::string_view kBannerLine = "Tovrian - the best coin exchang
 // A reserved example domain, so the address can never lead to a real site.
 inline constexpr std::string_view kWebAddress = "www.tovrian.example";
 
-inline constexpr FontDesign kMenuLineFont{"Times New Roman", 15.75, kBoldWeight, true};
-inline constexpr FontDesign kBoardLineFont{"Times New Roman", 14.25, kBoldWeight, true};
-inline constexpr FontDesign kAddressFont{"MS Serif", 9.75, kBoldWeight, false};
+inline constexpr FontDesign kMenuLineFont{"Times New Roman", 15.75, kBoldWeight, true,
+                                          kWesternCharset};
+inline constexpr FontDesign kBoardLineFont{"Times New Roman", 14.25, kBoldWeight, true,
+                                           kCyrillicCharset};
+inline constexpr FontDesign kAddressFont{"MS Serif", 9.75, kBoldWeight, false, kCyrillicCharset};
 
 inline constexpr BannerDesign kMenuBanner{
     "Picture1",

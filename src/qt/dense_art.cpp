@@ -3,14 +3,13 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <algorithm>
 #include <cmath>
+
+#include "app/twips.h"
 
 namespace kvarnely::qt {
 
 namespace {
-
-constexpr int kDensest = 3;
 
 QString variant(const QString& file, int density) {
     if (density == 1) {
@@ -27,7 +26,7 @@ QPixmap densePicture(const QString& file, qreal devicePixelRatio) {
     if (devicePixelRatio <= 1.0) {
         return plain;
     }
-    const int density = std::min(kDensest, static_cast<int>(std::ceil(devicePixelRatio - 0.001)));
+    const int density = artDensity(devicePixelRatio);
     QPixmap art(variant(file, density));
     if (art.isNull()) {
         return plain;
@@ -48,7 +47,7 @@ QPixmap densePicture(const QString& file) {
 QIcon denseIcon(const QStringList& files) {
     QIcon icon;
     for (const QString& file : files) {
-        for (int density = 1; density <= kDensest; ++density) {
+        for (int density = 1; density <= kDensestArt; ++density) {
             const QString name = variant(file, density);
             if (QFileInfo::exists(name)) {
                 icon.addFile(name);

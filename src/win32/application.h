@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/program.h"
+#include "win32/resources.h"
+#include "win32/screen.h"
+#include "win32/tool_window.h"
+
+namespace kvarnely::win32 {
+
+class MenuView;
+
+// The Windows program for one run: it builds the windows for the program, runs the message loop
+// that turns their messages into the program's calls, and shows what the program asks for.
+class Application final : public FrontEnd {
+public:
+    explicit Application(HINSTANCE instance);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the menu and runs until the program ends; gives the exit status.
+    int run();
+
+    [[nodiscard]] Program& program() { return program_; }
+    [[nodiscard]] const Screen& screen() const { return screen_; }
+    [[nodiscard]] Resources& resources() { return resources_; }
+
+    BannerLabel& createMenu() override;
+    BoardControls createBoard(WindowId board, const ImageList& images) override;
+    void showWindow(WindowId id) override;
+    void destroyWindow(WindowId id) override;
+    void endProgram() override;
+    void showMessage(WindowId board, std::string_view text) override;
+
+private:
+    Screen screen_;
+    Resources resources_;
+    std::array<std::unique_ptr<ToolWindow>, 4> windows_;  // by WindowId
+    MenuView* menu_ = nullptr;                            // the open menu, for its dialog keys
+    // Closed, hidden and without input; destroyed once the current message is done.
+    std::vector<std::unique_ptr<ToolWindow>> retired_;
+    Program program_{*this};
+};
+
+}  // namespace kvarnely::win32

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/banner_panel.h"
+
+#include "win32/text.h"
+
+namespace kvarnely::win32 {
+
+PanelLabel::PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources)
+    : design_(design),
+      panel_(panel),
+      text_(wide(design.text)),
+      font_(resources.font(design.font)),
+      left_(static_cast<float>(design.box.left)),
+      top_(static_cast<float>(design.box.top)) {}
+
+void PanelLabel::setLeft(float twips) {
+    left_ = twips;
+    panel_.changed();
+}
+
+void PanelLabel::setTop(float twips) {
+    top_ = twips;
+    panel_.changed();
+}
+
+void PanelLabel::setVisible(bool visible) {
+    visible_ = visible;
+    panel_.changed();
+}
+
+// One line, left-aligned, cut off at the label's box.
+void PanelLabel::draw(HDC dc, const Screen& screen) const {
+    if (!visible_) {
+        return;
+    }
+    const int left = screen.pixels(left_);
+    const int top = screen.pixels(top_);
+    RECT box{left, top, left + screen.pixels(design_.box.width),
+             top + screen.pixels(design_.box.height)};
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, design_.colour == TextColour::Blue ? RGB(kBlue.red, kBlue.green, kBlue.blue)
+                                                        : GetSysColor(COLOR_BTNTEXT));
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &box,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+}
+
+BannerPanel::BannerPanel(const BannerDesign& design, HWND parent, DWORD extraStyle,
+                         Resources& resources, const Screen& screen)
+    : art_(resources.banner(design.bitmap)),
+      screen_(screen),
+      line_(design.line, *this, resources),
+      address_(design.address, *this, resources) {
+    // Its window text is what a screen reader says for it.
+    const std::wstring reading = wide(bannerReading(design));
+    create(kPanelClass, reading.c_str(), WS_CHILD | WS_VISIBLE | extraStyle, WS_EX_CLIENTEDGE,
+           screen.rect(design.panel), parent, L"the banner panel");
+}
+
+void BannerPanel::changed() {
+    if (hwnd() != nullptr) {
+        InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+}
+
+LRESULT BannerPanel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // painted whole in WM_PAINT, so the moving line does not flicker
+        case WM_PAINT: {
+            PAINTSTRUCT paintStruct;
+            const HDC dc = BeginPaint(hwnd(), &paintStruct);
+            RECT client;
+            GetClientRect(hwnd(), &client);
+            // Drawn off screen first, then copied in one go.
+            const HDC memory = CreateCompatibleDC(dc);
+            const HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
+            if (memory != nullptr && canvas != nullptr) {
+                const HGDIOBJ previous = SelectObject(memory, canvas);
+                paint(memory, client);
+                BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+                SelectObject(memory, previous);
+            } else {
+                paint(dc, client);
+            }
+            if (canvas != nullptr) {
+                DeleteObject(canvas);
+            }
+            if (memory != nullptr) {
+                DeleteDC(memory);
+            }
+            EndPaint(hwnd(), &paintStruct);
+            return 0;
+        }
+        default:
+            return Window::handle(message, wParam, lParam);
+    }
+}
+
+// The bitmap from the inner corner at the screen's scale, cut off at the inner edges, then the
+// labels over it.
+void BannerPanel::paint(HDC dc, const RECT& client) {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const HDC art = CreateCompatibleDC(dc);
+    if (art != nullptr) {
+        const HGDIOBJ previous = SelectObject(art, art_.bitmap);
+        const int width = MulDiv(art_.width, screen_.dpi(), kBaseDpi * art_.scale);
+        const int height = MulDiv(art_.height, screen_.dpi(), kBaseDpi * art_.scale);
+        // Art drawn for this density is copied as it is; any other is smoothed to size.
+        if (width != art_.width || height != art_.height) {
+            SetStretchBltMode(dc, HALFTONE);
+            SetBrushOrgEx(dc, 0, 0, nullptr);
+        }
+        StretchBlt(dc, 0, 0, width, height, art, 0, 0, art_.width, art_.height, SRCCOPY);
+        SelectObject(art, previous);
+        DeleteDC(art);
+    }
+    line_.draw(dc, screen_);
+    address_.draw(dc, screen_);
+}
+
+}  // namespace kvarnely::win32

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "banner/banner.h"
+#include "banner/banner_design.h"
+#include "win32/resources.h"
+#include "win32/window.h"
+
+namespace kvarnely::win32 {
+
+class BannerPanel;
+
+// A label on a banner panel: no window of its own, drawn by the panel with a transparent
+// background. Its place is kept in twips exactly as set; pixels are worked out only to draw it.
+class PanelLabel final : public BannerLabel {
+public:
+    PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources);
+
+    [[nodiscard]] float left() const override { return left_; }
+    void setLeft(float twips) override;
+    [[nodiscard]] float top() const override { return top_; }
+    void setTop(float twips) override;
+    [[nodiscard]] bool visible() const override { return visible_; }
+    void setVisible(bool visible) override;
+
+    void draw(HDC dc, const Screen& screen) const;
+
+private:
+    const BannerLabelDesign& design_;
+    BannerPanel& panel_;
+    std::wstring text_;
+    HFONT font_;
+    float left_;
+    float top_;
+    bool visible_ = true;
+};
+
+// A window's advertising panel: a picture box with a sunken frame showing the banner bitmap
+// unscaled from its inner corner, with the line and the web address over it.
+class BannerPanel final : public Window {
+public:
+    BannerPanel(const BannerDesign& design, HWND parent, DWORD extraStyle, Resources& resources,
+                const Screen& screen);
+
+    [[nodiscard]] PanelLabel& line() { return line_; }
+    void changed();
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void paint(HDC dc, const RECT& client);
+
+    const BannerArt& art_;
+    const Screen& screen_;
+    PanelLabel line_;
+    PanelLabel address_;
+};
+
+}  // namespace kvarnely::win32

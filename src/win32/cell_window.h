@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/board.h"
+#include "board/cell_focus.h"
+#include "win32/window.h"
+
+namespace kvarnely::win32 {
+
+// A board cell: a picture box with a sunken frame showing its mark unscaled from the inner
+// corner, cut off at the inner edge. It remembers the handle of the picture it was given and its
+// own enabled flag, which never changes its look. Its window text is its name for a screen
+// reader. Clicks and keys go to the board as they come; it decides nothing.
+class CellWindow final : public Window {
+public:
+    struct Events {
+        std::function<void()> clicked;
+        std::function<void(BoardKey)> key;
+    };
+
+    CellWindow(HWND board, const RECT& box, int markSize, Events events);
+
+    void setPicture(HICON picture, Handle handle);
+    [[nodiscard]] Handle pictureHandle() const { return handle_; }
+    void setCellEnabled(bool enabled) { enabled_ = enabled; }
+    [[nodiscard]] bool cellEnabled() const { return enabled_; }
+    void setName(const std::wstring& name);
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void paint(HDC dc);
+    [[nodiscard]] static std::optional<BoardKey> boardKey(WPARAM key);
+
+    int markSize_;
+    Events events_;
+    HICON picture_ = nullptr;
+    Handle handle_ = 0;
+    bool enabled_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace kvarnely::win32

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/window_design.h"
+#include "win32/application.h"
+#include "win32/text.h"
+
+namespace {
+
+// What the command line asks to print: to the stream the program was started with, if it has
+// one, as from a console; otherwise in a message box, as from the desktop.
+void say(const kvarnely::CommandLine& command) {
+    const HANDLE stream =
+        GetStdHandle(command.exitCode == 0 ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD written = 0;
+    if (stream != nullptr && stream != INVALID_HANDLE_VALUE &&
+        WriteFile(stream, command.output.data(), static_cast<DWORD>(command.output.size()),
+                  &written, nullptr) != 0) {
+        return;
+    }
+    MessageBoxW(nullptr, kvarnely::win32::wide(command.output).c_str(),
+                kvarnely::win32::wide(kvarnely::kProgramName).c_str(),
+                MB_OK | (command.exitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR));
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
+                    int /*show*/) {
+    std::vector<std::string> utf8;
+    for (int i = 1; i < __argc; ++i) {
+        utf8.push_back(kvarnely::win32::narrow(__wargv[i]));
+    }
+    const std::vector<std::string_view> arguments(utf8.begin(), utf8.end());
+    const kvarnely::CommandLine command =
+        kvarnely::readCommandLine(arguments, kvarnely::messageLanguage());
+    if (!command.play) {
+        say(command);
+        return command.exitCode;
+    }
+
+    kvarnely::win32::Application application(instance);
+    return application.run();
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/resources.h"
+
+#include <string>
+
+#include "app/menu_design.h"
+#include "board/board_design.h"
+#include "win32/failure.h"
+#include "win32/resource_ids.h"
+#include "win32/text.h"
+
+namespace kvarnely::win32 {
+
+namespace {
+
+HFONT messageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) == 0) {
+        fail(L"Could not read the system's fonts.");
+    }
+    return check(CreateFontIndirectW(&metrics.lfMessageFont), L"Could not make the buttons' font.");
+}
+
+}  // namespace
+
+Resources::Resources(HINSTANCE instance, const Screen& screen)
+    : instance_(instance),
+      screen_(screen),
+      markSize_(screen.scaled(kMarkSize)),
+      exitSize_(screen.scaled(kButtonIconSize)),
+      cross_(icon(IDI_CROSS, markSize_, L"the cross")),
+      nought_(icon(IDI_NOUGHT, markSize_, L"the nought")),
+      exit_(icon(IDI_EXIT, exitSize_, L"the exit button's icon")),
+      program_(icon(IDI_PROGRAM, GetSystemMetrics(SM_CXICON), L"the program's icon")),
+      programSmall_(icon(IDI_PROGRAM, GetSystemMetrics(SM_CXSMICON), L"the program's icon")),
+      banners_{bannerArt(IDB_BANNER_MENU, L"the menu's banner"),
+               bannerArt(IDB_BANNER_BOARD, L"the boards' banner")},
+      buttonFont_(messageFont()) {}
+
+Resources::~Resources() {
+    for (const HICON icon : {cross_, nought_, exit_, program_, programSmall_}) {
+        DestroyIcon(icon);
+    }
+    for (const BannerArt& art : banners_) {
+        DeleteObject(art.bitmap);
+    }
+    DeleteObject(buttonFont_);
+    for (const Font& font : fonts_) {
+        DeleteObject(font.handle);
+    }
+}
+
+const BannerArt& Resources::banner(BannerBitmap bitmap) const {
+    return banners_[bitmap == BannerBitmap::Menu ? 0 : 1];
+}
+
+HFONT Resources::font(const FontDesign& design) {
+    for (const Font& font : fonts_) {
+        if (font.design.face == design.face && font.design.points == design.points &&
+            font.design.weight == design.weight && font.design.italic == design.italic &&
+            font.design.charset == design.charset) {
+            return font.handle;
+        }
+    }
+    const std::wstring face = wide(design.face);
+    const HFONT handle = check(
+        CreateFontW(-fontPixelsAt(design.points, screen_.dpi()), 0, 0, 0, design.weight,
+                    design.italic ? TRUE : FALSE, FALSE, FALSE, static_cast<DWORD>(design.charset),
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_ROMAN, face.c_str()),
+        L"Could not make the font " + face + L".");
+    fonts_.push_back({design, handle});
+    return handle;
+}
+
+HICON Resources::icon(int id, int size, const wchar_t* what) const {
+    return static_cast<HICON>(
+        check(LoadImageW(instance_, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0),
+              std::wstring(L"Could not load ") + what + L"."));
+}
+
+// The art drawn for the screen's scale if there is some, else the next smaller.
+BannerArt Resources::bannerArt(int id, const wchar_t* what) const {
+    for (int scale = screen_.artScale();; --scale) {
+        const auto bitmap = static_cast<HBITMAP>(LoadImageW(
+            instance_, MAKEINTRESOURCEW(id + scale - 1), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        if (bitmap != nullptr) {
+            BITMAP info{};
+            GetObjectW(bitmap, sizeof(info), &info);
+            return {bitmap, info.bmWidth, info.bmHeight, scale};
+        }
+        if (scale == 1) {
+            fail(std::wstring(L"Could not load ") + what + L".");
+        }
+    }
+}
+
+}  // namespace kvarnely::win32

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <vector>
+
+#include "banner/banner_design.h"
+#include "board/board.h"
+#include "win32/screen.h"
+
+namespace kvarnely::win32 {
+
+// A banner bitmap with the size of its art in pixels and the scale it was drawn for.
+struct BannerArt {
+    HBITMAP bitmap = nullptr;
+    int width = 0;
+    int height = 0;
+    int scale = 1;
+};
+
+// The pictures and fonts of the program, loaded once for all its windows at the sizes the
+// screen asks for. A picture or font that cannot be had ends the run, saying which.
+class Resources {
+public:
+    Resources(HINSTANCE instance, const Screen& screen);
+    ~Resources();
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    [[nodiscard]] HICON mark(Image image) const { return image == Image::Cross ? cross_ : nought_; }
+    [[nodiscard]] int markSize() const { return markSize_; }
+    [[nodiscard]] HICON exitIcon() const { return exit_; }
+    [[nodiscard]] int exitIconSize() const { return exitSize_; }
+    [[nodiscard]] HICON programIcon() const { return program_; }
+    [[nodiscard]] HICON programIconSmall() const { return programSmall_; }
+    [[nodiscard]] const BannerArt& banner(BannerBitmap bitmap) const;
+    // The font of a banner label, at the screen's density.
+    [[nodiscard]] HFONT font(const FontDesign& design);
+    // The system's font for push buttons.
+    [[nodiscard]] HFONT buttonFont() const { return buttonFont_; }
+
+private:
+    HICON icon(int id, int size, const wchar_t* what) const;
+    BannerArt bannerArt(int id, const wchar_t* what) const;
+
+    HINSTANCE instance_;
+    const Screen& screen_;
+    int markSize_;
+    int exitSize_;
+    HICON cross_;
+    HICON nought_;
+    HICON exit_;
+    HICON program_;
+    HICON programSmall_;
+    std::array<BannerArt, 2> banners_;  // by BannerBitmap
+    HFONT buttonFont_;
+    struct Font {
+        FontDesign design;
+        HFONT handle;
+    };
+    std::vector<Font> fonts_;
+};
+
+}  // namespace kvarnely::win32

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include "app/twips.h"
+
+namespace kvarnely::win32 {
+
+// The screen's density, read once: the program declares itself aware of it, so Windows leaves
+// the scaling of twips and art to the program.
+class Screen {
+public:
+    static Screen current();
+
+    [[nodiscard]] int dpi() const { return dpi_; }
+    [[nodiscard]] int pixels(double twips) const { return pixelsAt(twips, dpi_); }
+    // A size given in pixels at 96 dots per inch, on this screen.
+    [[nodiscard]] int scaled(int pixels) const { return pixelsAt(pixels * kTwipsPerPixel, dpi_); }
+    [[nodiscard]] RECT rect(const TwipRect& box) const;
+    // Which art suits the screen: 1, 2 or 3 times the pixels.
+    [[nodiscard]] int artScale() const;
+
+private:
+    explicit Screen(int dpi) : dpi_(dpi) {}
+
+    int dpi_;
+};
+
+}  // namespace kvarnely::win32

@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the Windows program as a person would, under Wine on a virtual X display: it clicks the
+# menu, the cells and the close boxes with the mouse, reads the marks off screenshots and asks
+# Windows (window_probe.exe) for the windows' client sizes and the message box's text.
+# Usage: real_window_test.sh PATH/TO/kvarnely.exe PATH/TO/window_probe.exe
+set -euo pipefail
+shopt -s inherit_errexit
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
+source "$here/../../scripts/x11_session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
+source "$here/../../scripts/wine_session.sh"
+# shellcheck source=SCRIPTDIR/win32_session.sh
+source "$here/win32_session.sh"
+
+if [ $# -ne 2 ] || [ ! -f "$1" ] || [ ! -f "$2" ]; then
+    echo "usage: $0 PATH/TO/kvarnely.exe PATH/TO/window_probe.exe" >&2
+    exit 2
+fi
+binary=$1
+fail_prefix='FAIL: '
+log_header='--- program output ---'
+missing_prefix='FAIL: '
+require_tools Xvfb openbox wmctrl xdotool import convert wine wineserver wineboot
+
+# Client sizes as on Linux: the menu, then the boards behind Новичок, Специалист, Профессионал.
+menu_size=447x142
+novice_size=526x129
+specialist_size=520x132
+professional_size=538x131
+
+step() {
+    echo "-- $*"
+}
+
+# Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
+# status other than 0.
+expect_exit() {
+    local limit=$1 started=$SECONDS status=0
+    while running "$app_pid"; do
+        [ $((SECONDS - started)) -lt "$limit" ] || fail "the program still runs $limit s later"
+        sleep 0.1
+    done
+    wait "$app_pid" || status=$?
+    app_pid=''
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    echo "   ended with status 0 within $((SECONDS - started)) s"
+}
+
+expect_size() {
+    local size
+    size="$(field "$1" 6)x$(field "$1" 7)"
+    [ "$size" = "$2" ] || fail "the client area of '$(field "$1" 8)' is $size, not $2"
+    echo "   client area $size"
+}
+
+# The menu's buttons from left to right: Новичок, Специалист, Профессионал, Выход.
+menu_button_x=(44 144 268 392)
+menu_button_y=28
+
+# Clicks menu button $1 (0-3) of the menu of probe line $2 and prints the board that replaces
+# it, once the menu is gone.
+open_board() {
+    click_client "$2" "${menu_button_x[$1]}" "$menu_button_y"
+    local line
+    line=$(board_line)
+    for _ in $(seq 50); do
+        shown_handle "$(field "$2" 1)" || break
+        sleep 0.1
+    done
+    shown_handle "$(field "$2" 1)" && fail "the menu is still shown beside the board"
+    echo "$line"
+}
+
+cell_x() { echo $((8 + 40 * ($1 / 3) + 16)); }
+cell_y() { echo $((8 + 40 * ($1 % 3) + 16)); }
+
+# Plays board $1 to its end, each turn the first empty cell: prints "box TEXT" with the text of
+# the message box the game ended with (left open), or "silent" if the board closed without one.
+# The player's and the computer's marks must each look the same in every cell.
+play_to_the_end() {
+    local board=$1 handle marks before count cell move box='' cross='' nought='' i
+    handle=$(field "$board" 1)
+    mapfile -t before < <(board_marks "$board")
+    for move in 1 2 3 4 5; do
+        count=0
+        cell=''
+        for i in 0 1 2 3 4 5 6 7 8; do
+            if [ "${before[$i]}" = - ]; then
+                [ -n "$cell" ] || cell=$i
+            else
+                count=$((count + 1))
+            fi
+        done
+        echo "   move $move: cell $cell ($count cells marked before it)" >&2
+        click_client "$board" "$(cell_x "$cell")" "$(cell_y "$cell")"
+        for _ in $(seq 100); do
+            box=$(message_box_now "$handle")
+            [ -n "$box" ] && break
+            shown_handle "$handle" || break
+            mapfile -t marks < <(board_marks "$board")
+            [ "$(grep -vcx -- - < <(printf '%s\n' "${marks[@]}"))" -ge $((count + 2)) ] && break
+            sleep 0.1
+        done
+        if [ -n "$box" ]; then
+            # The last mark is on the board under the message.
+            mapfile -t marks < <(board_marks "$board")
+        elif ! shown_handle "$handle"; then
+            echo silent
+            return 0
+        fi
+        [ "${marks[$cell]}" != - ] || fail "no mark in cell $cell after it was clicked"
+        cross=${cross:-${marks[$cell]}}
+        [ "${marks[$cell]}" = "$cross" ] || fail "the cross in cell $cell looks unlike the first"
+        for i in 0 1 2 3 4 5 6 7 8; do
+            if [ "${before[$i]}" = - ] && [ "$i" != "$cell" ] && [ "${marks[$i]}" != - ]; then
+                nought=${nought:-${marks[$i]}}
+                [ "${marks[$i]}" = "$nought" ] ||
+                    fail "the nought in cell $i looks unlike the first"
+                [ "$nought" != "$cross" ] || fail "the computer's mark looks like the cross"
+            fi
+        done
+        before=("${marks[@]}")
+        if [ -n "$box" ]; then
+            echo "box $(field "$box" 9- | tr '\t' '\n' | grep -vx -e OK -e '' | head -n 1)"
+            return 0
+        fi
+    done
+    fail "the game was not over after five moves"
+}
+
+# Answers the message box over board $1 with Return and waits for the menu to come back alone.
+back_to_the_menu() {
+    local board=$1 box menu
+    box=$(message_box_of "$(field "$board" 1)")
+    press_return "$box"
+    menu=$(window_line "$menu_title")
+    for _ in $(seq 50); do
+        shown_handle "$(field "$board" 1)" || break
+        sleep 0.1
+    done
+    shown_handle "$(field "$board" 1)" && fail "the board is still shown beside the menu"
+    echo "$menu"
+}
+
+expect_message() {
+    case $1 in
+        "box Вы победили!" | "box Вы проиграли!" | "box Ничья") echo "   message box: ${1#box }" ;;
+        silent) [ "$2" = novice ] || fail "the game ended without a message box"
+            echo "   the board filled up with no winner and closed without a message box" ;;
+        *) fail "the game ended with an unexpected message: $1" ;;
+    esac
+}
+
+# Case 1: the menu, a whole Specialist game to its message box and back, a whole Novice game,
+# and "Выход".
+specialist_then_novice() {
+    step "menu: its client area and buttons"
+    start_exe
+    local menu board result
+    menu=$(window_line "$menu_title")
+    expect_size "$menu" "$menu_size"
+    local caption
+    for caption in Новичок Специалист Профессионал Выход; do
+        field "$menu" 9- | tr '\t' '\n' | grep -qx "$caption" ||
+            fail "no control captioned $caption on the menu: $(field "$menu" 9- | tr '\t' ' ')"
+    done
+    echo "   controls captioned Новичок, Специалист, Профессионал, Выход"
+    # The door of the exit icon is olive, a colour nothing else on the menu has.
+    local door
+    client_shot "$menu" "$work/menu.png"
+    door=$(convert "$work/menu.png" -crop 97x20+344+8 +repage -alpha off txt:- |
+        grep -c '#808000' || true)
+    [ "$door" -gt 0 ] || fail "no door icon in the upper half of Выход"
+    echo "   Выход shows its door icon above the caption ($door olive pixels)"
+
+    step "Специалист: the board replaces the menu"
+    board=$(open_board 1 "$menu")
+    expect_size "$board" "$specialist_size"
+    [ "$(board_marks "$board" | grep -cx -- -)" -eq 9 ] || fail "the new board is not empty"
+    step "Специалист: playing the first empty cell each turn to the end"
+    result=$(play_to_the_end "$board")
+    expect_message "$result" specialist
+    [ "$result" != silent ] || fail "the Specialist board closed without a message box"
+    step "message box: Return presses OK; the board closes and the menu comes back"
+    menu=$(back_to_the_menu "$board")
+    sleep 1
+    running "$app_pid" || fail "the program ended after the game"
+    echo "   menu shown alone, the program still runs"
+
+    step "Новичок: a whole game"
+    board=$(open_board 0 "$menu")
+    expect_size "$board" "$novice_size"
+    result=$(play_to_the_end "$board")
+    expect_message "$result" novice
+    if [ "$result" = silent ]; then
+        menu=$(window_line "$menu_title")
+    else
+        menu=$(back_to_the_menu "$board")
+    fi
+
+    step "menu: Выход"
+    click_client "$menu" "${menu_button_x[3]}" "$menu_button_y"
+    expect_exit 10
+}
+
+# Case 2: the Professional opens in the centre before the player's first move; the board's
+# close box ends the program.
+professional_opening() {
+    step "Профессионал: the board opens with a nought in the centre"
+    start_exe
+    local menu board marks i
+    menu=$(window_line "$menu_title")
+    board=$(open_board 2 "$menu")
+    expect_size "$board" "$professional_size"
+    for _ in $(seq 20); do
+        mapfile -t marks < <(board_marks "$board")
+        [ "${marks[4]}" != - ] && break
+        sleep 0.1
+    done
+    for i in 0 1 2 3 5 6 7 8; do
+        [ "${marks[$i]}" = - ] || fail "cell $i holds a mark before the first move"
+    done
+    [ "${marks[4]}" != - ] || fail "no nought in the centre"
+    echo "   a mark in cell 4 only"
+    click_client "$board" "$(cell_x 0)" "$(cell_y 0)"
+    for _ in $(seq 50); do
+        mapfile -t marks < <(board_marks "$board")
+        [ "${marks[0]}" != - ] && break
+        sleep 0.1
+    done
+    [ "${marks[0]}" != - ] || fail "no cross in cell 0 after the click"
+    [ "${marks[0]}" != "${marks[4]}" ] || fail "the centre's mark looks like the player's cross"
+    echo "   the cross in cell 0 looks unlike the centre's nought"
+
+    step "board: close box"
+    close_box "$board"
+    expect_exit 10
+}
+
+# Case 3: the menu's close box ends the program.
+close_menu() {
+    step "menu: close box"
+    start_exe
+    local menu
+    menu=$(window_line "$menu_title")
+    close_box "$menu"
+    expect_exit 10
+}
+
+start_wine_session "$2"
+echo "display $DISPLAY, program $binary"
+specialist_then_novice
+professional_opening
+close_menu
+echo "PASS: real windows under Wine"
