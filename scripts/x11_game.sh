@@ -6,7 +6,7 @@
 #                           and message box ('' where none is shown), board_kind to the board's
 #                           name, and menus, boards and boxes to how many of each are shown;
 #   tap ID X Y              clicks window ID at (X, Y) of its client area, press and release at
-#                           once (xdotool's click waits a tenth of a second);
+#                           once (xdotool's click waits a tenth of a second), if it is still there;
 #   click_level NAME        clicks the menu button that opens board NAME (Form1, Form2, Form4);
 #   cell_x CELL, cell_y CELL print where cell CELL's middle is on a board.
 # The window manager's list of the windows it shows stands for the program's shown windows (the
@@ -60,8 +60,9 @@ observe() {
     done
 }
 
+# The window may have gone since it was seen; the next look tells.
 tap() {
-    xdotool mousemove --window "$1" "$2" "$3" mousedown 1 mouseup 1
+    xdotool mousemove --window "$1" "$2" "$3" mousedown 1 mouseup 1 2>/dev/null || true
 }
 
 click_level() {

@@ -90,9 +90,10 @@ look() {
     fi
     if [ -n "$box" ] && [ -z "${seen_box[$box]-}" ]; then
         seen_box[$box]=1
+        # A box already gone again has no owner left to read.
         local owner
-        owner=$(xprop -id "$box" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
-        if [ -z "$board" ] || [ $((owner)) -ne "$board" ]; then
+        owner=$(xprop -id "$box" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p' || true)
+        if [ -z "$board" ] || { [ -n "$owner" ] && [ $((owner)) -ne "$board" ]; }; then
             fail "a message box without its board"
         fi
         messages_of[$board]=$((${messages_of[$board]-0} + 1))
@@ -184,6 +185,8 @@ storm_menu() {
 }
 
 RANDOM=$seed
+set -E
+trap 'fail "stopped at line $LINENO: $BASH_COMMAND"' ERR
 start_display 1280x1024x24
 echo "display $DISPLAY, program $binary, seed $seed, $clicks_per_level clicks per level"
 start_program
