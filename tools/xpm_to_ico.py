@@ -43,9 +43,9 @@ def read_xpm(path):
         raise XpmError(f"{path}: {len(strings)} strings, the header asks for more")
     colours = {}
     for entry in strings[1:1 + count]:
-        key, spec = entry[:per_pixel], entry[per_pixel:].split()
+        key, words = entry[:per_pixel], entry[per_pixel:].split()
         try:
-            value = spec[spec.index("c") + 1]
+            value = words[words.index("c") + 1]
         except (ValueError, IndexError) as error:
             raise XpmError(f"{path}: colour {entry!r} has no 'c' value") from error
         if value.lower() == "none":
