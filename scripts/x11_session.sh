@@ -12,7 +12,8 @@
 #   start_display WxHxDEPTH  makes the scratch folder $work, cleaned up on exit with every process
 #                            started here; starts Xvfb on a free display (DISPLAY) and openbox;
 # and after that start_program, stop_program, find_menu, find_other_window, open_board,
-# wait_still, click, running and fail (which ends the script, the program's output shown).
+# wait_still, click, running, step, expect_exit and fail (which ends the script, the program's
+# output shown).
 
 binary=''
 fail_prefix=''
@@ -125,6 +126,25 @@ running() {
     local state
     state=$(stat_fields "$1" 2>/dev/null | cut -d' ' -f1) || return 1
     [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# A heading line in the test's output.
+step() {
+    echo "-- $*"
+}
+
+# Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
+# status other than 0.
+expect_exit() {
+    local limit=$1 started=$SECONDS status=0
+    while running "$app_pid"; do
+        [ $((SECONDS - started)) -lt "$limit" ] || fail "the program still runs $limit s later"
+        sleep 0.1
+    done
+    wait "$app_pid" || status=$?
+    app_pid=''
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    echo "   ended with status 0 within $((SECONDS - started)) s"
 }
 
 find_menu() {

@@ -18,23 +18,6 @@ reader=(/usr/bin/python3 "$here/read_cells.py")
 
 require_tools Xvfb openbox wmctrl xdotool xprop import convert /usr/bin/python3
 
-step() {
-    echo "-- $*"
-}
-
-# Waits until the program ends by itself with status 0, within $1 seconds.
-expect_exit() {
-    local limit=$1 started=$SECONDS status=0
-    while running "$app_pid"; do
-        [ $((SECONDS - started)) -lt "$limit" ] || fail "the program still runs $limit s later"
-        sleep 0.1
-    done
-    wait "$app_pid" || status=$?
-    app_pid=''
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    echo "   ended with status 0"
-}
-
 # Keys go where the keyboard focus is, as a person types; nothing aims them at a window.
 keys() {
     xdotool key --delay 30 "$@"
@@ -80,7 +63,7 @@ wait_focused() {
 # played to its end with Tab to the first free cell and Space or Return in turn; Return closes
 # the judge's message.
 play_level_by_keys() {
-    local tabs=$1 name=$2 menu board box='' focus=0 move marked count cell key
+    local tabs=$1 name=$2 menu board box='' focus=0 move marked count cell key others
     step "$name: Tab x$tabs, Return on the menu"
     menu=$(find_menu)
     wait_still "$menu"
@@ -92,8 +75,8 @@ play_level_by_keys() {
     board=$(find_other_window "$menu")
     wait_still "$board"
     wait_focused "$board"
-    [ -z "$(marked_cells "$board" | grep -vx 4)" ] ||
-        fail "marks before the first move (or the focus drawn in a mark's colour)"
+    others=$(marked_cells "$board" | grep -vx 4 || true)
+    [ -z "$others" ] || fail "marks before the first move (or the focus drawn in a mark's colour)"
 
     for move in 1 2 3 4 5; do
         marked=$(marked_cells "$board")

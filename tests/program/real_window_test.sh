@@ -17,26 +17,6 @@ navy='#000080'
 
 require_tools Xvfb openbox wmctrl xdotool xprop import convert
 
-step() {
-    echo "-- $*"
-}
-
-# Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
-# status other than 0.
-expect_exit() {
-    local limit=$1 started=$SECONDS status=0
-    while running "$app_pid"; do
-        if [ $((SECONDS - started)) -ge "$limit" ]; then
-            fail "the program still runs $limit s later"
-        fi
-        sleep 0.1
-    done
-    wait "$app_pid" || status=$?
-    app_pid=''
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    echo "   ended with status 0 within $((SECONDS - started)) s"
-}
-
 expect_size() {
     local id=$1 expected=$2 size
     size=$(xdotool getwindowgeometry "$id" | sed -n 's/^ *Geometry: //p')

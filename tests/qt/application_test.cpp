@@ -12,6 +12,9 @@ namespace kvarnely::qt {
 namespace {
 
 using testing::click;
+using testing::kMenuLevels;
+using testing::MenuLevel;
+using testing::openLevel;
 using testing::playToTheEnd;
 using testing::RecordingApplication;
 using testing::settle;
@@ -20,21 +23,6 @@ using testing::shownMenu;
 using testing::shownWindow;
 using testing::shownWindows;
 using testing::WindowLog;
-
-struct Level {
-    const char* board;
-    MenuButton button;
-};
-const Level kLevels[] = {
-    {"Form1", MenuButton::Command4},
-    {"Form2", MenuButton::Command2},
-    {"Form4", MenuButton::Command3},
-};
-
-BoardView* openLevel(const Level& level) {
-    click(shownMenu()->button(level.button));
-    return shownBoard(QString::fromLatin1(level.board));
-}
 
 std::vector<Handle> handlesOf(const BoardView& board) {
     std::vector<Handle> handles;
@@ -59,7 +47,7 @@ int runProgram(const std::function<void()>& action) {
 }
 
 TEST(Navigation, OneWindowReplacesAnother) {
-    for (const Level& level : kLevels) {
+    for (const MenuLevel& level : kMenuLevels) {
         SCOPED_TRACE(level.board);
         WindowLog log;
         RecordingApplication app;
@@ -83,7 +71,7 @@ TEST(Navigation, TheCloseBoxOfAnyWindowEndsTheProgram) {
         SCOPED_TRACE(name);
         RecordingApplication app;
         app.application->start();
-        for (const Level& level : kLevels) {
+        for (const MenuLevel& level : kMenuLevels) {
             if (qstrcmp(level.board, name) == 0) {
                 openLevel(level);
             }
@@ -110,12 +98,12 @@ TEST(Navigation, ExitEndsTheProgramAtOnceClosingNothing) {
 TEST(Navigation, TheProgramRunsOnWhileAWindowIsOpen) {
     RecordingApplication app;
     app.application->start();
-    EXPECT_EQ(runProgram([] { openLevel(kLevels[0]); }), 1);
+    EXPECT_EQ(runProgram([] { openLevel(kMenuLevels[0]); }), 1);
     EXPECT_FALSE(app.application->ended());
 }
 
 TEST(Board, AClickMarksTheCellAndTheComputerReplies) {
-    for (const Level& level : kLevels) {
+    for (const MenuLevel& level : kMenuLevels) {
         SCOPED_TRACE(level.board);
         RecordingApplication app;
         app.application->start();
@@ -146,7 +134,7 @@ TEST(Board, AClickMarksTheCellAndTheComputerReplies) {
 TEST(Board, TheProfessionalOpensWithItsNoughtInTheCentre) {
     RecordingApplication app;
     app.application->start();
-    const BoardView* board = openLevel(kLevels[2]);
+    const BoardView* board = openLevel(kMenuLevels[2]);
     ASSERT_NE(board, nullptr);
     std::vector<Handle> expected(kCellCount, 0);
     expected[4] = board->imageList().ListImages(2).handle;
@@ -158,7 +146,7 @@ TEST(Board, TheProfessionalOpensWithItsNoughtInTheCentre) {
 // the box says what the board shows, once, and the menu comes back after it.
 TEST(Board, TheJudgesMessageMatchesTheFinalPosition) {
     struct Case {
-        Level level;
+        MenuLevel level;
         std::string_view preference;
         Verdict verdict;
         QString text;
@@ -167,12 +155,12 @@ TEST(Board, TheJudgesMessageMatchesTheFinalPosition) {
     const QString loss = QStringLiteral("Вы проиграли!");
     const QString draw = QStringLiteral("Ничья");
     const Case cases[] = {
-        {kLevels[0], "012345678", Verdict::ComputerLine, loss},
-        {kLevels[0], "876543210", Verdict::PlayerLine, win},
-        {kLevels[1], "402681357", Verdict::PlayerLine, win},
-        {kLevels[1], "480152637", Verdict::BoardFull, draw},
-        {kLevels[2], "012345678", Verdict::ComputerLine, loss},
-        {kLevels[2], "602345178", Verdict::BoardFull, draw},
+        {kMenuLevels[0], "012345678", Verdict::ComputerLine, loss},
+        {kMenuLevels[0], "876543210", Verdict::PlayerLine, win},
+        {kMenuLevels[1], "402681357", Verdict::PlayerLine, win},
+        {kMenuLevels[1], "480152637", Verdict::BoardFull, draw},
+        {kMenuLevels[2], "012345678", Verdict::ComputerLine, loss},
+        {kMenuLevels[2], "602345178", Verdict::BoardFull, draw},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level.board) + " " + std::string(c.preference));
@@ -205,7 +193,7 @@ TEST(Board, WhileTheMessageIsUpTheBoardTakesNoClicksAndStaysOpen) {
         ++attempts;
     };
     app.application->start();
-    openLevel(kLevels[1]);
+    openLevel(kMenuLevels[1]);
     playToTheEnd(QStringLiteral("Form2"));
     EXPECT_EQ(attempts, 1);
     EXPECT_EQ(app.messages.size(), 1u);
@@ -216,9 +204,9 @@ TEST(Board, WhileTheMessageIsUpTheBoardTakesNoClicksAndStaysOpen) {
 TEST(Board, ALevelOpenedAgainShowsAFreshGrid) {
     RecordingApplication app;
     app.application->start();
-    openLevel(kLevels[0]);
+    openLevel(kMenuLevels[0]);
     playToTheEnd(QStringLiteral("Form1"));
-    const BoardView* board = openLevel(kLevels[0]);
+    const BoardView* board = openLevel(kMenuLevels[0]);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(handlesOf(*board), std::vector<Handle>(kCellCount, 0));
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
@@ -232,7 +220,7 @@ TEST(Board, ALevelOpenedAgainShowsAFreshGrid) {
 TEST(Board, AClickOnABoardThatHasClosedDoesNothing) {
     RecordingApplication app;
     app.application->start();
-    QPointer<BoardView> board = openLevel(kLevels[0]);
+    QPointer<BoardView> board = openLevel(kMenuLevels[0]);
     ASSERT_NE(board, nullptr);
     const auto pressAndRelease = [&board](CellIndex cell) {
         const QPoint middle = board->cell(cell).rect().center();
@@ -281,7 +269,7 @@ TEST(Board, AHundredGamesLeaveOnlyTheMenu) {
     settle();
     const auto widgetsAtStart = QApplication::allWidgets().size();
     for (int game = 0; game < 100; ++game) {
-        const Level& level = kLevels[game % 3];
+        const MenuLevel& level = kMenuLevels[game % 3];
         ASSERT_NE(openLevel(level), nullptr);
         playToTheEnd(QString::fromLatin1(level.board));
     }
@@ -315,7 +303,7 @@ TEST(Board, HundredsOfGamesDrawFromThePicturesOfTheFirst) {
         if (game == 3) {
             first = pictures;
         }
-        const Level& level = kLevels[game % 3];
+        const MenuLevel& level = kMenuLevels[game % 3];
         collect(*shownMenu());
         BoardView* board = openLevel(level);
         ASSERT_NE(board, nullptr);

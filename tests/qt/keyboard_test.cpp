@@ -13,27 +13,15 @@ namespace {
 
 using testing::click;
 using testing::focusedCell;
+using testing::kMenuLevels;
 using testing::marksOf;
+using testing::MenuLevel;
+using testing::openLevel;
 using testing::RecordingApplication;
 using testing::shownBoard;
 using testing::shownMenu;
 using testing::shownWindows;
 using testing::type;
-
-struct Level {
-    const char* board;
-    MenuButton button;
-};
-const Level kLevels[] = {
-    {"Form1", MenuButton::Command4},
-    {"Form2", MenuButton::Command2},
-    {"Form4", MenuButton::Command3},
-};
-
-BoardView* openLevel(const Level& level) {
-    click(shownMenu()->button(level.button));
-    return shownBoard(QString::fromLatin1(level.board));
-}
 
 // What a whole game showed: the marks after each move, then the judge's words.
 struct Game {
@@ -51,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Game& game) {
 
 // Plays the first free cell in preference order each turn, by mouse or by keys alone: the
 // arrows to the cell, then Space, Return or the keypad's Enter in turn.
-Game play(const Level& level, std::string_view preference, bool byKeys) {
+Game play(const MenuLevel& level, std::string_view preference, bool byKeys) {
     RecordingApplication app;
     app.application->start();
     Game game;
@@ -100,10 +88,10 @@ Game play(const Level& level, std::string_view preference, bool byKeys) {
 // The same moves by keys and by mouse give the same game, to its end: the keys reach the very
 // handler a click does, and the computer's replies come from the same draws.
 TEST(Keyboard, AWholeGameByKeysIsTheGameTheMousePlays) {
-    const std::pair<Level, std::string_view> cases[] = {
-        {kLevels[0], "876543210"},
-        {kLevels[1], "012345678"},
-        {kLevels[2], "210876543"},
+    const std::pair<MenuLevel, std::string_view> cases[] = {
+        {kMenuLevels[0], "876543210"},
+        {kMenuLevels[1], "012345678"},
+        {kMenuLevels[2], "210876543"},
     };
     for (const auto& [level, preference] : cases) {
         SCOPED_TRACE(level.board);
@@ -142,7 +130,7 @@ TEST(Keyboard, EachKeyMovesTheFocusOrPlaysTheFocusedCell) {
         SCOPED_TRACE(c.name);
         RecordingApplication app;
         app.application->start();
-        BoardView* board = openLevel(kLevels[0]);
+        BoardView* board = openLevel(kMenuLevels[0]);
         ASSERT_NE(board, nullptr);
         for (const auto& [key, modifiers] : c.keys) {
             type(*board, key, modifiers);
@@ -160,7 +148,7 @@ TEST(Keyboard, EachKeyMovesTheFocusOrPlaysTheFocusedCell) {
 TEST(Keyboard, AClickMovesTheFocusAndAMarkedCellIgnoresItsKeys) {
     RecordingApplication app;
     app.application->start();
-    BoardView* board = openLevel(kLevels[2]);  // the centre already holds a nought
+    BoardView* board = openLevel(kMenuLevels[2]);  // the centre already holds a nought
     ASSERT_NE(board, nullptr);
     click(board->cell(kCentre));
     EXPECT_EQ(focusedCell(*board), kCentre);
@@ -188,7 +176,7 @@ TEST(Keyboard, WhileTheMessageIsUpNoKeyReachesTheBoard) {
         ++attempts;
     };
     app.application->start();
-    openLevel(kLevels[1]);
+    openLevel(kMenuLevels[1]);
     testing::playToTheEnd(QStringLiteral("Form2"));
     EXPECT_EQ(attempts, 1);
     EXPECT_EQ(shownWindows(), QStringList{"Form3"});
@@ -248,7 +236,7 @@ bool hasMarkColour(const QImage& image) {
 TEST(Keyboard, TheFocusedCellShowsAFocusRectangleUnderItsMarkWhileActive) {
     RecordingApplication app;
     app.application->start();
-    BoardView* board = openLevel(kLevels[0]);
+    BoardView* board = openLevel(kMenuLevels[0]);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     ASSERT_EQ(QApplication::focusWidget(), &board->cell(0));
@@ -300,7 +288,7 @@ TEST(Keyboard, TheMenusBannerTakesTheFocusLastAndShowsIt) {
 }
 
 TEST(Keyboard, ABoardsBannerTakesNoFocus) {
-    for (const Level& level : kLevels) {
+    for (const MenuLevel& level : kMenuLevels) {
         SCOPED_TRACE(level.board);
         RecordingApplication app;
         app.application->start();

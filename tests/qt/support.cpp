@@ -83,6 +83,11 @@ MenuView* shownMenu() {
     return qobject_cast<MenuView*>(shownWindow(QStringLiteral("Form3")));
 }
 
+BoardView* openLevel(const MenuLevel& level) {
+    click(shownMenu()->button(level.button));
+    return shownBoard(QString::fromLatin1(level.board));
+}
+
 QStringList shownWindows() {
     QStringList names;
     for (const QWidget* window : QApplication::topLevelWidgets()) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,19 @@ int focusedCell(const BoardView& board);
 QWidget* shownWindow(const QString& name);
 BoardView* shownBoard(const QString& name);
 MenuView* shownMenu();
+
+// A level as the menu offers it: the board window and the button that opens it.
+struct MenuLevel {
+    const char* board;
+    MenuButton button;
+};
+inline constexpr std::array<MenuLevel, 3> kMenuLevels{{
+    {"Form1", MenuButton::Command4},
+    {"Form2", MenuButton::Command2},
+    {"Form4", MenuButton::Command3},
+}};
+// Chooses the level on the shown menu; its board once shown.
+BoardView* openLevel(const MenuLevel& level);
 // The names of all shown top-level windows, sorted.
 QStringList shownWindows();
 

@@ -30,24 +30,6 @@ novice_size=526x129
 specialist_size=520x132
 professional_size=538x131
 
-step() {
-    echo "-- $*"
-}
-
-# Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
-# status other than 0.
-expect_exit() {
-    local limit=$1 started=$SECONDS status=0
-    while running "$app_pid"; do
-        [ $((SECONDS - started)) -lt "$limit" ] || fail "the program still runs $limit s later"
-        sleep 0.1
-    done
-    wait "$app_pid" || status=$?
-    app_pid=''
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    echo "   ended with status 0 within $((SECONDS - started)) s"
-}
-
 expect_size() {
     local size
     size="$(field "$1" 6)x$(field "$1" 7)"
