@@ -39,13 +39,14 @@ void CellWidget::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-// A click is a press and a release of the left button, both inside the cell.
+// A click is a press and a release of the left button, both inside the cell. Whether a taken
+// cell reports it is the program's to decide.
 void CellWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) {
         return;
     }
     pressed_ = false;
-    if (enabled_ && rect().contains(event->position().toPoint())) {
+    if (rect().contains(event->position().toPoint())) {
         emit clicked();
     }
 }

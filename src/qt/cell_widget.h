@@ -6,9 +6,10 @@
 
 namespace kvarnely::qt {
 
-// A board cell: a picture box that remembers which picture handle it was given, and takes clicks
-// only while its own enabled flag is set. The flag never changes how the cell looks. It takes the
-// keyboard focus, by a click or when the board moves it there.
+// A board cell: a picture box that remembers which picture handle it was given and keeps the
+// enabled flag the program reads; the flag never changes how the cell looks, and a screen reader
+// hears it. It reports every click and takes the keyboard focus, by a click or when the board
+// moves it there.
 class CellWidget final : public PictureBox {
     Q_OBJECT
 

@@ -35,7 +35,8 @@ TEST(BoardView, CellsStartEmptyAndReportThePictureTheyWereGiven) {
     EXPECT_EQ(view.cellPictureHandle(6), 0);
 }
 
-TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInsideWhileEnabled) {
+// The view reports every click; whether a taken cell's click counts is the program's rule.
+TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInside) {
     struct Case {
         const char* name;
         Qt::MouseButton button;
@@ -47,7 +48,7 @@ TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInsideWhileEnable
         {"left button inside", Qt::LeftButton, {16, 16}, true, true},
         {"released outside", Qt::LeftButton, {40, 16}, true, false},
         {"right button", Qt::RightButton, {16, 16}, true, false},
-        {"cell disabled", Qt::LeftButton, {16, 16}, false, false},
+        {"taken cell", Qt::LeftButton, {16, 16}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
