@@ -12,8 +12,8 @@
 #   start_display WxHxDEPTH  makes the scratch folder $work, cleaned up on exit with every process
 #                            started here; starts Xvfb on a free display (DISPLAY) and openbox;
 # and after that start_program, stop_program, find_menu, find_other_window, open_board,
-# wait_still, click, running, step, expect_exit and fail (which ends the script, the program's
-# output shown).
+# wait_still, click, running, other_windows, dialog_of, shown, step, expect_exit and fail (which
+# ends the script, the program's output shown).
 
 binary=''
 fail_prefix=''
@@ -126,6 +126,26 @@ running() {
     local state
     state=$(stat_fields "$1" 2>/dev/null | cut -d' ' -f1) || return 1
     [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# The program's visible windows other than window $1.
+other_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$1" || true
+}
+
+# Prints the visible window that stands over board $1 as its dialog, if there is one.
+dialog_of() {
+    local id transient
+    for id in $(other_windows "$1"); do
+        transient=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+        [ -n "$transient" ] && [ $((transient)) -eq "$1" ] && echo "$id"
+    done
+    return 0
+}
+
+# Whether the program's window $1 is shown.
+shown() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$1"
 }
 
 # A heading line in the test's output.

@@ -14,24 +14,8 @@
 namespace kvarnely {
 namespace {
 
+using testing::MemoryLabel;
 using testing::ScriptedRandom;
-
-// A label that keeps its twips exactly, as the windows' labels do.
-class MemoryLabel final : public BannerLabel {
-public:
-    MemoryLabel(float left, float top) : left_(left), top_(top) {}
-    float left() const override { return left_; }
-    void setLeft(float twips) override { left_ = twips; }
-    float top() const override { return top_; }
-    void setTop(float twips) override { top_ = twips; }
-    bool visible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
-
-private:
-    float left_;
-    float top_;
-    bool visible_ = true;
-};
 
 TEST(MenuBanner, BlinksEveryTick) {
     MemoryLabel line(1320, 360);

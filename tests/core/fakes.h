@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/navigation.h"
+#include "app/window_design.h"
+#include "banner/banner.h"
 #include "board/board.h"
 #include "board/board_window.h"
 #include "opponent/random.h"
@@ -33,6 +36,30 @@ private:
     std::vector<float> values_;
     std::size_t taken_ = 0;
 };
+
+// A label that keeps its twips exactly, as the windows' labels do.
+class MemoryLabel final : public BannerLabel {
+public:
+    MemoryLabel(float left, float top) : left_(left), top_(top) {}
+    // Where the design puts it.
+    explicit MemoryLabel(const BannerLabelDesign& design)
+        : MemoryLabel(static_cast<float>(design.box.left), static_cast<float>(design.box.top)) {}
+    float left() const override { return left_; }
+    void setLeft(float twips) override { left_ = twips; }
+    float top() const override { return top_; }
+    void setTop(float twips) override { top_ = twips; }
+    bool visible() const override { return visible_; }
+    void setVisible(bool visible) override { visible_ = visible; }
+
+private:
+    float left_;
+    float top_;
+    bool visible_ = true;
+};
+
+inline std::string nameOf(WindowId id) {
+    return std::string(windowName(id));
+}
 
 // An r that a draw turns into the given cell (r itself must stay below 1).
 constexpr float valueFor(CellIndex cell) {

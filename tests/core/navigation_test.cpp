@@ -8,23 +8,12 @@
 
 #include "app/menu.h"
 #include "banner/banner.h"
+#include "fakes.h"
 
 namespace kvarnely {
 namespace {
 
-std::string nameOf(WindowId id) {
-    switch (id) {
-        case WindowId::Form1:
-            return "Form1";
-        case WindowId::Form2:
-            return "Form2";
-        case WindowId::Form3:
-            return "Form3";
-        case WindowId::Form4:
-            return "Form4";
-    }
-    return "?";
-}
+using testing::nameOf;
 
 class RecordingWindows final : public WindowSystem {
 public:

@@ -11,33 +11,14 @@
 
 #include "app/window_design.h"
 #include "board/memory_board.h"
+#include "fakes.h"
 
 namespace kvarnely {
 namespace {
 
+using testing::MemoryLabel;
+using testing::nameOf;
 using Log = std::vector<std::string>;
-
-std::string nameOf(WindowId id) {
-    return std::string(windowName(id));
-}
-
-// A label that keeps its twips exactly, as the windows' labels do.
-class MemoryLabel final : public BannerLabel {
-public:
-    explicit MemoryLabel(const BannerLabelDesign& design)
-        : left_(static_cast<float>(design.box.left)), top_(static_cast<float>(design.box.top)) {}
-    float left() const override { return left_; }
-    void setLeft(float twips) override { left_ = twips; }
-    float top() const override { return top_; }
-    void setTop(float twips) override { top_ = twips; }
-    bool visible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
-
-private:
-    float left_;
-    float top_;
-    bool visible_ = true;
-};
 
 // One window as the fake front end builds it: plain data, kept after it closes so that a test
 // can still look at it.

@@ -36,20 +36,6 @@ marked_cells() {
     return 0
 }
 
-# Prints the visible window that stands over board $1 as its dialog, if there is one.
-dialog_of() {
-    local id transient
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$1"); do
-        transient=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
-        [ -n "$transient" ] && [ $((transient)) -eq "$1" ] && echo "$id"
-    done
-    return 0
-}
-
-shown() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$1"
-}
-
 # Waits until window $1 has the keyboard focus.
 wait_focused() {
     for _ in $(seq 100); do

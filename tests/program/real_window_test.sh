@@ -52,25 +52,6 @@ marked_cells() {
     return 0
 }
 
-# Prints the program's visible windows other than $1.
-other_windows() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$1" || true
-}
-
-# Prints the visible window that stands over board $1 as its dialog, if there is one.
-dialog_of() {
-    local id transient
-    for id in $(other_windows "$1"); do
-        transient=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
-        [ -n "$transient" ] && [ $((transient)) -eq "$1" ] && echo "$id"
-    done
-    return 0
-}
-
-shown() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$1"
-}
-
 # Case 1: a Specialist game, one move each, ended with the board's close box.
 play_specialist() {
     step "menu: found by its title, clicking Специалист"

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash disable=SC2154
-# (work, menu_title and binary come from scripts/x11_session.sh and the sourcing script)
+# shellcheck shell=bash disable=SC2154,SC2016
+# (work, menu_title and binary come from scripts/x11_session.sh and the sourcing script; the awk
+# programs are meant to stay in single quotes)
 # The Windows program under Wine on a virtual X display, for the scripts that drive it with the
 # mouse: scripts/x11_session.sh gives the display, scripts/wine_session.sh the prefix, and
 # window_probe.exe (run in the same Wine) what Windows knows of the program's windows. Sourced
@@ -42,28 +43,28 @@ field() {
     cut -f "$2" <<<"$1"
 }
 
-window_line() {
-    local title=$1 line
+# Waits until a probe line matches the awk arguments after $1 and prints it; $1 names what is
+# awaited, for the failure message.
+wait_probe_line() {
+    local what=$1 line
+    shift
     for _ in $(seq 100); do
-        running "$app_pid" || fail "the program ended before a window titled '$title' was shown"
-        line=$(probe_lines | awk -F '\t' -v t="$title" '$2 != "#32770" && $8 == t' | head -n 1)
+        running "$app_pid" || fail "the program ended before $what was shown"
+        line=$(probe_lines | awk -F '\t' "$@" | head -n 1)
         [ -n "$line" ] && echo "$line" && return 0
         sleep 0.1
     done
-    fail "no visible window titled '$title'"
+    fail "no $what shown"
+}
+
+window_line() {
+    wait_probe_line "a window titled '$1'" -v t="$1" '$2 != "#32770" && $8 == t'
 }
 
 # Waits for the visible window that is neither the menu nor a message box: the board (whose
 # caption is empty) and prints its probe line.
 board_line() {
-    local line
-    for _ in $(seq 100); do
-        running "$app_pid" || fail "the program ended before a board was shown"
-        line=$(probe_lines | awk -F '\t' -v m="$menu_title" '$2 != "#32770" && $8 != m' | head -n 1)
-        [ -n "$line" ] && echo "$line" && return 0
-        sleep 0.1
-    done
-    fail "no board shown"
+    wait_probe_line "a board" -v m="$menu_title" '$2 != "#32770" && $8 != m'
 }
 
 # Whether the window with handle $1 is still shown.
@@ -72,14 +73,7 @@ shown_handle() {
 }
 
 message_box_of() {
-    local owner=$1 line
-    for _ in $(seq 100); do
-        running "$app_pid" || fail "the program ended before its message box was shown"
-        line=$(probe_lines | awk -F '\t' -v o="$owner" '$2 == "#32770" && $3 == o' | head -n 1)
-        [ -n "$line" ] && echo "$line" && return 0
-        sleep 0.1
-    done
-    fail "no message box owned by window $owner"
+    wait_probe_line "a message box owned by window $1" -v o="$1" '$2 == "#32770" && $3 == o'
 }
 
 # Prints the message box owned by window $1 if there is one now.
