@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "board/board_window.h"
+#include "game/board_window.h"
 #include "board/memory_board.h"
 
 namespace kvarnely {

@@ -3,9 +3,9 @@
 
 #include <array>
 
-namespace kvarnely {
+#include "design/window_design.h"
 
-enum class WindowId { Form1, Form2, Form3, Form4 };
+namespace kvarnely {
 
 // The front end's half of navigation: it makes and unmakes the real windows.
 class WindowSystem {

@@ -7,41 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "app/focus.h"
+#include "app/front_end.h"
+#include "app/input.h"
 #include "app/menu.h"
-#include "app/menu_design.h"
 #include "app/navigation.h"
-#include "board/cell_focus.h"
-#include "board/forms.h"
 #include "board/image_list.h"
+#include "design/menu_design.h"
+#include "game/forms.h"
 #include "opponent/random.h"
 
 namespace kvarnely {
 
-// What a front end does for the program: it builds, shows and removes the real windows, shows
-// the judge's message and ends the run. It decides none of it.
-class FrontEnd {
-public:
-    virtual ~FrontEnd() = default;
-
-    // Builds the menu afresh from its design, not yet shown; gives back its blinking line.
-    virtual BannerLabel& createMenu() = 0;
-    // Builds a board afresh from its design, not yet shown, its cells reporting the handles of
-    // this image list for its two pictures.
-    virtual BoardControls createBoard(WindowId board, const ImageList& images) = 0;
-    // Shows a window just built, centred by its frame, with the keyboard focus in it.
-    virtual void showWindow(WindowId id) = 0;
-    // From now on the window takes no input and its timer is stopped; it goes with its controls.
-    // Its controls may be freed only once the current event is done.
-    virtual void destroyWindow(WindowId id) = 0;
-    // Ends the run at once.
-    virtual void endProgram() = 0;
-    // The judge's message, modal over its board, with an OK button only; returns once dismissed.
-    virtual void showMessage(WindowId board, std::string_view text) = 0;
-};
-
 // The program for one run: the generator, the board classes' variables, navigation, the image
-// lists' handles and the handlers of the open windows. A front end reports each event here and
-// calls eventHandled() once it has done with it.
+// lists' handles and the open windows with their keyboard focus. A front end reports each event
+// of its windows here, raw, and shows what the program tells it; the program decides what every
+// click, key and close means, where the focus goes and when the run ends.
 class Program final : private WindowSystem {
 public:
     explicit Program(FrontEnd& frontEnd);
@@ -53,51 +34,73 @@ public:
     void start();
 
     // The events of the windows. An event of a window that is not open is ignored; so is every
-    // click, key and close request while the judge's message is up.
-    // A click with the mouse on a cell, taken or not.
-    void cellClicked(WindowId board, CellIndex cell);
-    void keyPressed(WindowId board, BoardKey key);
-    // The window system gave a cell the keyboard focus (a press of the mouse, a screen reader):
-    // the board's focus goes there as with a click, and no cell is played.
+    // click, key and close request while the judge's message is up. The run ends once an event
+    // leaves no window open.
+
+    // The left button went down on a board's cell, or came up over a cell (or over none).
+    void cellPressed(WindowId board, CellIndex cell, EventTime time);
+    void cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time);
+    // A key went down in a window.
+    void keyPressed(WindowId id, const KeyPress& key);
+    // The window system gave a cell, or a control of the menu, the keyboard focus (a screen
+    // reader, a click): the window's focus goes there and nothing is played.
     void cellFocused(WindowId board, CellIndex cell);
+    void menuControlFocused(std::string_view control);
+    // The window became the active one again: its focus is shown anew.
+    void windowActivated(WindowId id);
+    // The window manager minimised the window.
+    void windowMinimised(WindowId id);
     void timerTick(WindowId id);
+    // A button of the menu was clicked with the mouse or by a screen reader.
     void menuButton(MenuButton button);
     // The window's close box.
     void closeRequested(WindowId id);
-    // The front end has finished with an event: the handlers of the windows that closed in it
-    // are freed, and with no window open the program ends. Does nothing inside a handler.
-    void eventHandled();
+    // The player dismissed the judge's message.
+    void messageDismissed();
 
     [[nodiscard]] bool ended() const { return navigation_.ended(); }
     [[nodiscard]] bool isOpen(WindowId id) const { return navigation_.isOpen(id); }
-    [[nodiscard]] bool messageShown() const { return messageShown_; }
-    // The board's cell with the keyboard focus, while the board is open.
-    [[nodiscard]] std::optional<CellIndex> focusedCell(WindowId board) const;
+    [[nodiscard]] bool messageShown() const { return message_.has_value(); }
 
 private:
     class OpenBoard;
+    struct OpenMenu;
+    class Event;
 
     void createWindow(WindowId id) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
 
+    // The judge's message, and the way back to the menu, which waits for its dismissal.
     void showMessage(WindowId board, std::string_view text);
+    void returnToMenu(WindowId board);
+    // A click on a cell, by the mouse or the keys: the player's turn, then the reply said.
+    void play(OpenBoard& open, CellIndex cell);
+    void announceReply(OpenBoard& open);
+    void pressMenuButton(MenuButton button);
     // The open board that may take a click or a key now, if any.
     [[nodiscard]] OpenBoard* playable(WindowId board);
+    // Frees the windows closed in the event just done and ends the run with no window open.
+    void eventDone();
+
+    struct Message {
+        WindowId board;
+        bool returnsToMenu = false;
+    };
 
     FrontEnd& frontEnd_;
     Generator generator_;
     WindowVariables variables_;
     HandleSource handles_;
     Navigation navigation_{*this};
-    std::unique_ptr<Form3> menu_;
+    std::unique_ptr<OpenMenu> menu_;
     std::array<std::unique_ptr<OpenBoard>, 4> boards_;  // by WindowId; the menu's slot stays empty
     // Closed during the current event, freed once it is done: their handlers may still be on
     // the way back up the calls.
-    std::vector<std::unique_ptr<Form3>> closedMenus_;
+    std::vector<std::unique_ptr<OpenMenu>> closedMenus_;
     std::vector<std::unique_ptr<OpenBoard>> closedBoards_;
-    int handlersRunning_ = 0;
-    bool messageShown_ = false;
+    int eventsRunning_ = 0;
+    std::optional<Message> message_;
 };
 
 }  // namespace kvarnely

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "banner/banner_design.h"
+#include "design/banner_design.h"
 #include "opponent/random.h"
 
 namespace kvarnely {

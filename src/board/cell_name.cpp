@@ -31,10 +31,10 @@ std::string_view markWord(Mark mark) {
     return "пусто";
 }
 
-std::string cellName(const Board& board, CellIndex cell) {
+std::string cellName(CellIndex cell, Mark mark) {
     std::string name(cellPlace(cell));
     name += ": ";
-    name += markWord(markOf(board, cell));
+    name += markWord(mark);
     return name;
 }
 

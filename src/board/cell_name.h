@@ -15,6 +15,11 @@ namespace kvarnely {
 [[nodiscard]] std::string_view markWord(Mark mark);
 
 // A cell's accessible name: its place and its mark, e.g. "верхний левый: пусто".
-[[nodiscard]] std::string cellName(const Board& board, CellIndex cell);
+[[nodiscard]] std::string cellName(CellIndex cell, Mark mark);
+
+// The mark a cell shows once it is given the picture of that image.
+[[nodiscard]] constexpr Mark markOfImage(Image image) {
+    return image == Image::Cross ? Mark::Player : Mark::Computer;
+}
 
 }  // namespace kvarnely

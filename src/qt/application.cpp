@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "app/window_design.h"
+#include "design/window_design.h"
 #include "qt/board_view.h"
 #include "qt/menu_view.h"
 #include "qt/text.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "banner/banner_design.h"
+#include "design/banner_design.h"
 #include "qt/banner_text.h"
 #include "qt/picture_box.h"
 

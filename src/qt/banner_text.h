@@ -5,7 +5,7 @@
 #include <QPoint>
 
 #include "banner/banner.h"
-#include "banner/banner_design.h"
+#include "design/banner_design.h"
 
 namespace kvarnely::qt {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-#include "board/cell_focus.h"
+#include "app/board_focus.h"
 
 namespace kvarnely::qt {
 

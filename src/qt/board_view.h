@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <array>
 
+#include "app/board_focus.h"
 #include "board/board.h"
-#include "board/board_design.h"
-#include "board/cell_focus.h"
+#include "design/board_design.h"
 #include "qt/banner_panel.h"
 #include "qt/cell_widget.h"
 #include "qt/image_list.h"

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cmath>
 
-#include "app/twips.h"
+#include "design/twips.h"
 
 namespace kvarnely::qt {
 

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <array>
 
-#include "app/menu_design.h"
+#include "design/menu_design.h"
 #include "qt/banner_panel.h"
 #include "qt/tool_window.h"
 

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "app/twips.h"
+#include "design/twips.h"
 
 namespace kvarnely::qt {
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "banner/banner_design.h"
+#include "design/banner_design.h"
 
 namespace kvarnely::qt {
 

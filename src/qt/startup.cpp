@@ -6,7 +6,7 @@
 #include <QIcon>
 
 #include "app/command_line.h"
-#include "app/window_design.h"
+#include "design/window_design.h"
 #include "qt/accessibility.h"
 #include "qt/click_filter.h"
 #include "qt/dense_art.h"

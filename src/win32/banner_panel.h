@@ -4,7 +4,7 @@
 #include <string>
 
 #include "banner/banner.h"
-#include "banner/banner_design.h"
+#include "design/banner_design.h"
 #include "win32/resources.h"
 #include "win32/window.h"
 

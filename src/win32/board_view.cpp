@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/board_view.h"
 
-#include "app/window_design.h"
 #include "board/cell_name.h"
+#include "design/window_design.h"
 #include "win32/application.h"
 #include "win32/text.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/board_design.h"
 #include "board/image_list.h"
+#include "design/board_design.h"
 #include "win32/banner_panel.h"
 #include "win32/cell_window.h"
 #include "win32/tool_window.h"

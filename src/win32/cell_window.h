@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/board_focus.h"
 #include "board/board.h"
-#include "board/cell_focus.h"
 #include "win32/window.h"
 
 namespace kvarnely::win32 {

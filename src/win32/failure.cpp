@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/window_design.h"
+#include "design/window_design.h"
 #include "win32/text.h"
 
 namespace kvarnely::win32 {

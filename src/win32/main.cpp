@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/window_design.h"
+#include "design/window_design.h"
 #include "win32/application.h"
 #include "win32/text.h"
 

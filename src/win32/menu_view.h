@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "app/menu_design.h"
+#include "design/menu_design.h"
 #include "win32/banner_panel.h"
 #include "win32/tool_window.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/menu_design.h"
-#include "board/board_design.h"
+#include "design/board_design.h"
+#include "design/menu_design.h"
 #include "win32/failure.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"

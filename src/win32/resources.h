@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "banner/banner_design.h"
 #include "board/board.h"
+#include "design/banner_design.h"
 #include "win32/screen.h"
 
 namespace kvarnely::win32 {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "app/twips.h"
+#include "design/twips.h"
 
 namespace kvarnely::win32 {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/navigation.h"
-#include "app/window_design.h"
+#include "design/window_design.h"
 #include "win32/screen.h"
 #include "win32/window.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/window_design.h"
+#include "design/window_design.h"
 #include "win32/failure.h"
 #include "win32/text.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "board/forms.h"
 #include "board/memory_board.h"
 #include "fakes.h"
+#include "game/forms.h"
 
 namespace kvarnely {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/board_window.h"
+#include "game/board_window.h"
 
 #include <gtest/gtest.h>
 

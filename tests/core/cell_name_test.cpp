@@ -6,24 +6,20 @@
 #include <set>
 #include <string>
 
-#include "board/memory_board.h"
-
 namespace kvarnely {
 namespace {
 
 TEST(CellName, SaysThePlaceAndTheMark) {
-    const MemoryBoard board("X...O...");
-    EXPECT_EQ(cellName(board, 0), "верхний левый: крестик");
-    EXPECT_EQ(cellName(board, 4), "центр: нолик");
-    EXPECT_EQ(cellName(board, 8), "нижний правый: пусто");
-    EXPECT_EQ(cellName(board, 3), "верхний средний: пусто");  // cells run down the columns
+    EXPECT_EQ(cellName(0, markOfImage(Image::Cross)), "верхний левый: крестик");
+    EXPECT_EQ(cellName(4, markOfImage(Image::Nought)), "центр: нолик");
+    EXPECT_EQ(cellName(8, Mark::Empty), "нижний правый: пусто");
+    EXPECT_EQ(cellName(3, Mark::Empty), "верхний средний: пусто");  // cells run down the columns
 }
 
 TEST(CellName, NineDifferentNames) {
-    const MemoryBoard board;
     std::set<std::string> names;
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        names.insert(cellName(board, cell));
+        names.insert(cellName(cell, Mark::Empty));
     }
     EXPECT_EQ(names.size(), 9U);
 }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/navigation.h"
-#include "app/window_design.h"
 #include "banner/banner.h"
 #include "board/board.h"
-#include "board/board_window.h"
+#include "design/window_design.h"
+#include "game/board_window.h"
 #include "opponent/random.h"
 
 namespace kvarnely::testing {

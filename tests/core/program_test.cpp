@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/window_design.h"
+#include "board/cell_name.h"
 #include "board/memory_board.h"
+#include "design/window_design.h"
 #include "fakes.h"
 
 namespace kvarnely {
@@ -27,9 +29,11 @@ struct FakeWindow {
     MemoryBoard board;
     MemoryLabel line;
     std::optional<ImageList> images;
+    std::array<std::string, kCellCount> names;  // what a screen reader calls each cell
 };
 
-// A front end over plain data that logs what the program asks of it.
+// A front end over plain data that logs what the program asks of it, but for the cells' names,
+// which it keeps (and logs only when asked to).
 class FakeFrontEnd final : public FrontEnd {
 public:
     BannerLabel& createMenu() override {
@@ -48,19 +52,30 @@ public:
             entry += " " + latest(id).board.cells();
         }
         log.push_back(entry);
-    }
-    void destroyWindow(WindowId id) override {
-        log.push_back("destroy " + nameOf(id));
-        if (onDestroy) {
-            onDestroy();
+        if (onShow) {
+            onShow(id);
         }
     }
+    void destroyWindow(WindowId id) override { log.push_back("destroy " + nameOf(id)); }
     void endProgram() override { log.emplace_back("end"); }
+    void restoreWindow(WindowId id) override { log.push_back("restore " + nameOf(id)); }
+    void focusCell(WindowId board, CellIndex cell) override {
+        log.push_back("focus " + nameOf(board) + " " + std::to_string(cell));
+    }
+    void focusMenuControl(std::string_view control) override {
+        log.push_back("focus " + std::string(control));
+    }
+    void nameCell(WindowId board, CellIndex cell, std::string_view name) override {
+        latest(board).names.at(static_cast<std::size_t>(cell)) = name;
+        if (logNames) {
+            log.push_back("name " + std::string(name));
+        }
+    }
+    void announce(WindowId board, std::string_view text) override {
+        log.push_back("announce " + nameOf(board) + ": " + std::string(text));
+    }
     void showMessage(WindowId board, std::string_view text) override {
         log.push_back("message " + nameOf(board) + ": " + std::string(text));
-        if (during) {
-            during();
-        }
     }
 
     // The last window built for that id.
@@ -74,8 +89,8 @@ public:
     }
 
     Log log;
-    std::function<void()> during;     // runs while the judge's message is up
-    std::function<void()> onDestroy;  // runs inside destroyWindow
+    bool logNames = false;
+    std::function<void(WindowId)> onShow;  // runs inside showWindow
     std::vector<std::pair<WindowId, std::unique_ptr<FakeWindow>>> windows;
 
 private:
@@ -85,36 +100,51 @@ private:
     }
 };
 
-// A run of the program, each event followed by the front end's call once it is done.
+KeyPress key(Key which) {
+    return KeyPress{which};
+}
+
+// A run of the program, from its start.
 struct Run : ::testing::Test {
     Run() { program.start(); }
 
-    template <typename Event>
-    Log event(Event handler) {
+    // What the program asked of the front end in one or more events.
+    template <typename Events>
+    Log events(Events handler) {
         front.log.clear();
         handler();
-        program.eventHandled();
         return front.log;
     }
 
-    // Clicks the first free cell again and again until the board has closed.
-    void playToTheEnd(WindowId board) {
-        while (program.isOpen(board)) {
-            FakeWindow& window = front.latest(board);
+    // A press and a release on the cell, a tenth of a second apart.
+    void click(WindowId board, CellIndex cell) {
+        program.cellPressed(board, cell, time_);
+        program.cellReleased(board, cell, time_ + 100);
+        time_ += 1000;
+    }
+
+    MemoryBoard& board(WindowId id) { return front.latest(id).board; }
+
+    // Clicks the first free cell again and again until the judge's message is up or the board
+    // has closed.
+    void playToTheEnd(WindowId id) {
+        while (program.isOpen(id) && !program.messageShown()) {
             CellIndex cell = 0;
-            while (!window.board.cellEnabled(cell)) {
+            while (!board(id).cellEnabled(cell)) {
                 ++cell;
             }
-            event([&] { program.cellClicked(board, cell); });
+            front.log.clear();
+            click(id, cell);
         }
     }
 
     FakeFrontEnd front;
     Program program{front};
+    EventTime time_ = 5000;
 };
 
-TEST_F(Run, StartsWithTheMenuShown) {
-    EXPECT_EQ(front.log, (Log{"create Form3", "show Form3"}));
+TEST_F(Run, StartsWithTheMenuShownAndTheFocusOnExit) {
+    EXPECT_EQ(front.log, (Log{"create Form3", "show Form3", "focus Command1"}));
 }
 
 TEST_F(Run, EachButtonOfTheMenuDoesItsOwnThing) {
@@ -123,10 +153,13 @@ TEST_F(Run, EachButtonOfTheMenuDoesItsOwnThing) {
         Log log;
     };
     const Row rows[] = {
-        {MenuButton::Command4, {"destroy Form3", "create Form1", "show Form1 ........."}},
-        {MenuButton::Command2, {"destroy Form3", "create Form2", "show Form2 ........."}},
+        {MenuButton::Command4,
+         {"destroy Form3", "create Form1", "show Form1 .........", "focus Form1 0"}},
+        {MenuButton::Command2,
+         {"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0"}},
         // The centre nought stands before the board is shown.
-        {MenuButton::Command3, {"destroy Form3", "create Form4", "show Form4 ....O...."}},
+        {MenuButton::Command3,
+         {"destroy Form3", "create Form4", "show Form4 ....O....", "focus Form4 0"}},
         {MenuButton::Command1, {"end"}},
     };
     for (const Row& row : rows) {
@@ -136,83 +169,91 @@ TEST_F(Run, EachButtonOfTheMenuDoesItsOwnThing) {
         front.log.clear();
         program.menuButton(row.button);
         EXPECT_EQ(front.log, row.log);
-        program.eventHandled();
         EXPECT_EQ(program.ended(), row.button == MenuButton::Command1);
     }
 }
 
-TEST_F(Run, AFinishedGameClosesTheBoardAndBringsTheMenuBack) {
-    event([&] { program.menuButton(MenuButton::Command3); });
+TEST_F(Run, AFinishedGameWaitsForTheMessageToBeDismissedBeforeTheMenuComesBack) {
+    program.menuButton(MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
-    const Log& last = front.log;
-    ASSERT_EQ(last.size(), 4u);
-    EXPECT_EQ(last[0].rfind("message Form4: ", 0), 0u) << last[0];
-    EXPECT_EQ((Log{last.begin() + 1, last.end()}),
-              (Log{"destroy Form4", "create Form3", "show Form3"}));
+    ASSERT_TRUE(program.messageShown());
+    // The last turn shows its marks and the message, and closes nothing yet.
+    ASSERT_FALSE(front.log.empty());
+    EXPECT_EQ(front.log.back().rfind("message Form4: ", 0), 0U) << front.log.back();
+    EXPECT_TRUE(program.isOpen(WindowId::Form4));
+
+    EXPECT_EQ(events([&] { program.messageDismissed(); }),
+              (Log{"destroy Form4", "create Form3", "show Form3", "focus Command1"}));
+    EXPECT_FALSE(program.messageShown());
+    EXPECT_EQ(events([&] { program.messageDismissed(); }), Log{});
     EXPECT_FALSE(program.ended());
 }
 
-TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoClickKeyOrClose) {
-    event([&] { program.menuButton(MenuButton::Command3); });
-    std::string during;
-    CellIndex focusDuring = -1;
-    float lineBefore = 0;
-    float lineDuring = 0;
-    front.during = [&] {
-        MemoryBoard& board = front.latest(WindowId::Form4).board;
-        const std::string before = board.cells();
+TEST_F(Run, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
+    program.menuButton(MenuButton::Command4);
+    // The player's fifth cross fills the board: the silent end needs no message.
+    MemoryBoard& cells = board(WindowId::Form1);
+    const std::string_view before = "XXOOOXXO.";
+    for (CellIndex cell = 0; cell < 8; ++cell) {
+        placeMark(cells, cell,
+                  before[static_cast<std::size_t>(cell)] == 'X' ? Image::Cross : Image::Nought);
+    }
+    EXPECT_EQ(
+        events([&] { click(WindowId::Form1, 8); }),
+        (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3", "focus Command1"}));
+}
+
+TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
+    program.menuButton(MenuButton::Command3);
+    playToTheEnd(WindowId::Form4);
+    ASSERT_TRUE(program.messageShown());
+    MemoryBoard& cells = board(WindowId::Form4);
+    const std::string before = cells.cells();
+    MemoryLabel& line = front.latest(WindowId::Form4).line;
+    const float lineBefore = line.left();
+    const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            board.setCellEnabled(cell, true);
-            program.cellClicked(WindowId::Form4, cell);
+            cells.setCellEnabled(cell, true);
+            click(WindowId::Form4, cell);
         }
-        program.keyPressed(WindowId::Form4, BoardKey::Down);
-        program.keyPressed(WindowId::Form4, BoardKey::Space);
+        program.keyPressed(WindowId::Form4, key(Key::Down));
+        program.keyPressed(WindowId::Form4, key(Key::Space));
         program.cellFocused(WindowId::Form4, 8);
         program.closeRequested(WindowId::Form4);
-        program.eventHandled();
-        during = board.cells() == before ? "unchanged" : board.cells();
-        focusDuring = program.focusedCell(WindowId::Form4).value_or(-1);
-        // The banner runs on (its first tick in a run leaves the line where it is).
-        MemoryLabel& line = front.latest(WindowId::Form4).line;
-        lineBefore = line.left();
+        program.menuButton(MenuButton::Command1);
+        // Its first tick in a run leaves the line where it is.
         program.timerTick(WindowId::Form4);
         program.timerTick(WindowId::Form4);
-        lineDuring = line.left();
-        EXPECT_TRUE(program.isOpen(WindowId::Form4));
-        EXPECT_TRUE(program.messageShown());
-    };
-    CellIndex lastClick = 0;
-    while (program.isOpen(WindowId::Form4)) {
-        const MemoryBoard& board = front.latest(WindowId::Form4).board;
-        while (!board.cellEnabled(lastClick)) {
-            ++lastClick;
-        }
-        event([&] { program.cellClicked(WindowId::Form4, lastClick); });
-    }
-    EXPECT_EQ(during, "unchanged");
-    EXPECT_EQ(focusDuring, lastClick);
-    EXPECT_NE(lineDuring, lineBefore);
-    EXPECT_FALSE(program.messageShown());
+    });
+    EXPECT_EQ(log, Log{});
+    EXPECT_EQ(cells.cells(), before);
+    EXPECT_NE(line.left(), lineBefore);
+    EXPECT_TRUE(program.isOpen(WindowId::Form4));
+    program.messageDismissed();
     EXPECT_TRUE(program.isOpen(WindowId::Form3));
 }
 
 TEST_F(Run, AClosedWindowTakesNoMoreInput) {
     FakeWindow& menu = front.latest(WindowId::Form3);
-    event([&] { program.menuButton(MenuButton::Command3); });
+    program.menuButton(MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
-    FakeWindow& board = front.latest(WindowId::Form4);
-    const std::string cells = board.board.cells();
-    const float left = board.line.left();
+    program.messageDismissed();
+    FakeWindow& closed = front.latest(WindowId::Form4);
+    const std::string cells = closed.board.cells();
+    const float left = closed.line.left();
     FakeWindow& secondMenu = front.latest(WindowId::Form3);
-    event([&] { program.menuButton(MenuButton::Command4); });
+    program.menuButton(MenuButton::Command4);
 
-    const Log log = event([&] {
+    const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            board.board.setCellEnabled(cell, true);
-            program.cellClicked(WindowId::Form4, cell);
+            closed.board.setCellEnabled(cell, true);
+            click(WindowId::Form4, cell);
         }
-        program.keyPressed(WindowId::Form4, BoardKey::Space);
+        program.keyPressed(WindowId::Form4, key(Key::Space));
+        program.keyPressed(WindowId::Form3, key(Key::Space));
         program.cellFocused(WindowId::Form4, 3);
+        program.windowActivated(WindowId::Form3);
+        program.windowMinimised(WindowId::Form4);
         program.timerTick(WindowId::Form4);
         program.timerTick(WindowId::Form3);
         program.closeRequested(WindowId::Form4);
@@ -221,15 +262,14 @@ TEST_F(Run, AClosedWindowTakesNoMoreInput) {
         program.menuButton(MenuButton::Command1);
     });
     EXPECT_EQ(log, Log{});
-    EXPECT_EQ(board.board.cells(), cells);
-    EXPECT_EQ(board.line.left(), left);
+    EXPECT_EQ(closed.board.cells(), cells);
+    EXPECT_EQ(closed.line.left(), left);
     EXPECT_TRUE(menu.line.visible());
     EXPECT_TRUE(secondMenu.line.visible());
-    EXPECT_FALSE(program.focusedCell(WindowId::Form4).has_value());
     EXPECT_TRUE(program.isOpen(WindowId::Form1));
 }
 
-TEST_F(Run, TheProgramEndsOnlyOnceTheEventThatClosedTheLastWindowIsDone) {
+TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
     struct Row {
         const char* name;
         std::optional<MenuButton> level;
@@ -248,63 +288,154 @@ TEST_F(Run, TheProgramEndsOnlyOnceTheEventThatClosedTheLastWindowIsDone) {
         program.start();
         if (row.level) {
             program.menuButton(*row.level);
-            program.eventHandled();
         }
+        EXPECT_FALSE(program.ended());
         front.log.clear();
         program.closeRequested(row.closed);
-        EXPECT_EQ(front.log, Log{"destroy " + nameOf(row.closed)});
-        EXPECT_FALSE(program.ended());
-        program.eventHandled();
         EXPECT_EQ(front.log, (Log{"destroy " + nameOf(row.closed), "end"}));
         EXPECT_TRUE(program.ended());
     }
 }
 
-// A front end that reports the end of an event too early, from inside a handler, cannot end the
-// program between a close and an open.
-TEST_F(Run, AnEventReportedDoneInsideAHandlerEndsNothing) {
-    front.onDestroy = [this] { program.eventHandled(); };
-    event([&] { program.menuButton(MenuButton::Command2); });
-    EXPECT_EQ(front.log, (Log{"destroy Form3", "create Form2", "show Form2 ........."}));
+// A window system that moves the focus as it shows a window reports events from inside the
+// program's handler; they nest in it, and the run does not end between a close and an open.
+TEST_F(Run, EventsReportedFromInsideAHandlerNestInIt) {
+    front.onShow = [this](WindowId id) {
+        program.windowActivated(id);
+        program.cellFocused(id, 0);
+        program.timerTick(WindowId::Form3);
+    };
+    EXPECT_EQ(events([&] { program.menuButton(MenuButton::Command2); }),
+              (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0",
+                   "focus Form2 0"}));
     EXPECT_FALSE(program.ended());
     playToTheEnd(WindowId::Form2);
+    program.messageDismissed();
     EXPECT_TRUE(program.isOpen(WindowId::Form3));
     EXPECT_FALSE(program.ended());
 }
 
-TEST_F(Run, ClicksAndKeysPlayAndMoveTheFocus) {
-    event([&] { program.menuButton(MenuButton::Command3); });
-    const MemoryBoard& board = front.latest(WindowId::Form4).board;
-    EXPECT_EQ(program.focusedCell(WindowId::Form4), 0);
+TEST_F(Run, APressTakesTheFocusAndAClickOnAFreeCellPlaysIt) {
+    program.menuButton(MenuButton::Command3);
+    MemoryBoard& cells = board(WindowId::Form4);
 
     // A taken cell takes the focus but no mark.
-    EXPECT_EQ(event([&] { program.cellClicked(WindowId::Form4, 4); }), Log{});
-    EXPECT_EQ(program.focusedCell(WindowId::Form4), 4);
-    event([&] { program.keyPressed(WindowId::Form4, BoardKey::Space); });
-    EXPECT_EQ(board.cells(), "....O....");
+    EXPECT_EQ(events([&] { click(WindowId::Form4, 4); }), Log{"focus Form4 4"});
+    EXPECT_EQ(cells.cells(), "....O....");
 
-    event([&] { program.keyPressed(WindowId::Form4, BoardKey::Down); });
-    EXPECT_EQ(program.focusedCell(WindowId::Form4), 5);
-    event([&] { program.keyPressed(WindowId::Form4, BoardKey::Return); });
-    EXPECT_EQ(board.cells().substr(4, 2), "OX");
-    EXPECT_EQ(board.labelText(MoveLabel::Label1), "5");
+    // Pressed on one cell, let go on another: no click.
+    EXPECT_EQ(events([&] {
+                  program.cellPressed(WindowId::Form4, 0, 100);
+                  program.cellReleased(WindowId::Form4, 3, 300);
+                  program.cellReleased(WindowId::Form4, 0, 400);
+              }),
+              Log{"focus Form4 0"});
+    EXPECT_EQ(cells.cells(), "....O....");
 
-    event([&] { program.cellClicked(WindowId::Form4, 0); });
-    EXPECT_EQ(board.cells()[0], 'X');
-    EXPECT_EQ(program.focusedCell(WindowId::Form4), 0);
+    // Released within a few milliseconds but reported elsewhere: the cell pressed is played.
+    program.cellPressed(WindowId::Form4, 2, 1000);
+    program.cellReleased(WindowId::Form4, std::nullopt, 1003);
+    EXPECT_EQ(cells.cells()[2], 'X');
+    EXPECT_EQ(cells.labelText(MoveLabel::Label1), "2");
+}
 
-    // Focus given by the window system moves the board's focus and plays nothing.
-    const std::string before = board.cells();
-    EXPECT_EQ(event([&] { program.cellFocused(WindowId::Form4, 8); }), Log{});
-    EXPECT_EQ(program.focusedCell(WindowId::Form4), 8);
-    EXPECT_EQ(board.cells(), before);
+TEST_F(Run, KeysOnABoardMoveItsFocusAndPlay) {
+    program.menuButton(MenuButton::Command4);
+    MemoryBoard& cells = board(WindowId::Form1);
+    KeyPress ctrlSpace{Key::Space};
+    ctrlSpace.control = true;
+    KeyPress backTab{Key::Tab};
+    backTab.shift = true;
+    KeyPress heldReturn{Key::Return};
+    heldReturn.repeat = true;
+
+    EXPECT_EQ(events([&] {
+                  program.keyPressed(WindowId::Form1, heldReturn);  // held since the menu
+                  program.keyPressed(WindowId::Form1, ctrlSpace);
+                  program.keyPressed(WindowId::Form1, key(Key::Up));  // at the edge already
+              }),
+              Log{});
+    EXPECT_EQ(cells.cells(), ".........");
+
+    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form1, backTab); }), Log{"focus Form1 8"});
+    program.keyPressed(WindowId::Form1, key(Key::Space));
+    EXPECT_EQ(cells.cells()[8], 'X');
+
+    // The focus stays on the cell played; the window system may move it, playing nothing.
+    const std::string before = cells.cells();
+    EXPECT_EQ(events([&] { program.cellFocused(WindowId::Form1, 3); }), Log{});
+    EXPECT_EQ(events([&] { program.windowActivated(WindowId::Form1); }), Log{"focus Form1 3"});
+    EXPECT_EQ(cells.cells(), before);
+}
+
+TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
+    KeyPress ctrlReturn{Key::Return};
+    ctrlReturn.control = true;
+    EXPECT_EQ(events([&] {
+                  program.keyPressed(WindowId::Form3, key(Key::Tab));
+                  program.keyPressed(WindowId::Form3, ctrlReturn);
+              }),
+              Log{"focus Command2"});
+    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form3, key(Key::Return)); }),
+              (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0"}));
+
+    // Return held from the judge's message into the menu that comes back presses nothing: the
+    // focus is on "Выход".
+    playToTheEnd(WindowId::Form2);
+    program.messageDismissed();
+    KeyPress heldReturn{Key::Return};
+    heldReturn.repeat = true;
+    EXPECT_EQ(events([&] {
+                  program.keyPressed(WindowId::Form3, heldReturn);
+                  program.keyPressed(WindowId::Form3, heldReturn);
+              }),
+              Log{});
+    EXPECT_FALSE(program.ended());
+    program.menuControlFocused("Command3");
+    EXPECT_EQ(events([&] { program.windowActivated(WindowId::Form3); }), Log{"focus Command3"});
+    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form3, key(Key::Space)); }).at(1),
+              "create Form4");
+}
+
+TEST_F(Run, EachMarkRenamesItsCellAndTheReplyIsAnnounced) {
+    program.menuButton(MenuButton::Command3);
+    FakeWindow& window = front.latest(WindowId::Form4);
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(window.names.at(static_cast<std::size_t>(cell)),
+                  cell == 4 ? "центр: нолик" : std::string(cellPlace(cell)) + ": пусто");
+    }
+
+    front.logNames = true;
+    const Log log = events([&] { click(WindowId::Form4, 0); });
+    ASSERT_EQ(log.size(), 4U);
+    EXPECT_EQ(log[0], "focus Form4 0");
+    EXPECT_EQ(log[1], "name верхний левый: крестик");
+    // The reply: its cell renamed, then said once.
+    EXPECT_EQ(log[2].substr(0, 5), "name ");
+    EXPECT_EQ(log[3], "announce Form4: " + log[2].substr(5));
+    EXPECT_NE(log[3].find(": нолик"), std::string::npos) << log[3];
+}
+
+TEST_F(Run, TheLastReplyIsHeardBeforeTheMessage) {
+    program.menuButton(MenuButton::Command3);
+    playToTheEnd(WindowId::Form4);
+    // The Professional board's last turn always has a reply: the computer fills the ninth cell.
+    ASSERT_GE(front.log.size(), 2U);
+    EXPECT_EQ(front.log[front.log.size() - 2].rfind("announce Form4: ", 0), 0U);
+    EXPECT_EQ(front.log.back().rfind("message Form4: ", 0), 0U);
+}
+
+TEST_F(Run, AMinimisedWindowComesBack) {
+    EXPECT_EQ(events([&] { program.windowMinimised(WindowId::Form3); }), Log{"restore Form3"});
+    program.menuButton(MenuButton::Command4);
+    EXPECT_EQ(events([&] { program.windowMinimised(WindowId::Form1); }), Log{"restore Form1"});
 }
 
 TEST_F(Run, TimerTicksStepTheirOwnWindowsBanner) {
     MemoryLabel& menuLine = front.latest(WindowId::Form3).line;
     program.timerTick(WindowId::Form3);
     EXPECT_FALSE(menuLine.visible());
-    event([&] { program.menuButton(MenuButton::Command4); });
+    program.menuButton(MenuButton::Command4);
     MemoryLabel& boardLine = front.latest(WindowId::Form1).line;
     program.timerTick(WindowId::Form1);
     EXPECT_EQ(boardLine.left(), 1100.0f);
@@ -314,17 +445,18 @@ TEST_F(Run, TimerTicksStepTheirOwnWindowsBanner) {
 TEST_F(Run, EveryBoardGetsPictureHandlesOfItsOwn) {
     std::set<Handle> seen;
     for (int game = 0; game < 3; ++game) {
-        for (const auto& [button, board] : {std::pair{MenuButton::Command4, WindowId::Form1},
-                                            std::pair{MenuButton::Command2, WindowId::Form2},
-                                            std::pair{MenuButton::Command3, WindowId::Form4}}) {
-            event([&] { program.menuButton(button); });
-            const ImageList& images = *front.latest(board).images;
+        for (const auto& [button, id] : {std::pair{MenuButton::Command4, WindowId::Form1},
+                                         std::pair{MenuButton::Command2, WindowId::Form2},
+                                         std::pair{MenuButton::Command3, WindowId::Form4}}) {
+            program.menuButton(button);
+            const ImageList& images = *front.latest(id).images;
             for (const Image image : {Image::Cross, Image::Nought}) {
                 EXPECT_NE(images.handleOf(image), 0);
                 EXPECT_TRUE(seen.insert(images.handleOf(image)).second) << "a handle came twice";
             }
             EXPECT_EQ(images.ListImages(1), images.handleOf(Image::Cross));
-            playToTheEnd(board);
+            playToTheEnd(id);
+            program.messageDismissed();
         }
     }
 }

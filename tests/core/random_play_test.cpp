@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "board/board_window.h"
 #include "board/memory_board.h"
 #include "fakes.h"
+#include "game/board_window.h"
 #include "judge/judge.h"
 
 namespace kvarnely {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "board/board_window.h"
 #include "board/memory_board.h"
 #include "fakes.h"
+#include "game/board_window.h"
 
 namespace kvarnely {
 namespace {

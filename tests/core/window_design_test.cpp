@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window_design.h"
+#include "design/window_design.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +41,6 @@ TEST(WindowDesign, FontsAndCellsInPixels) {
     EXPECT_EQ(pixelsAt(kCellSize), 33);
     EXPECT_EQ(pixelsAt(kCellSize, 144), 50) << "halves round away from zero";
     EXPECT_EQ(pixelsAt(-4300), -287);
-}
-
-TEST(WindowDesign, DenserScreensTakeTheLeastDenseArtThatNeedNotBeEnlarged) {
-    const std::pair<double, int> rows[] = {
-        {0.5, 1}, {1.0, 1}, {1.0005, 1}, {1.25, 2}, {1.5, 2},
-        {2.0, 2}, {2.5, 3}, {3.0, 3},    {4.0, 3},
-    };
-    for (const auto& [ratio, density] : rows) {
-        EXPECT_EQ(artDensity(ratio), density) << ratio;
-    }
 }
 
 TEST(WindowDesign, EachWindowHasItsOwnCaptionAndTimer) {

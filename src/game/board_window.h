@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "board/cell_focus.h"
 #include "opponent/random.h"
 
 namespace kvarnely {
@@ -35,9 +34,11 @@ struct BoardVariables {
 class GameHost {
 public:
     virtual ~GameHost() = default;
-    // Shows the judge's message and returns once the player has dismissed it.
+    // Shows the judge's message over the board, which stays as it is until the player has
+    // dismissed it.
     virtual void showMessage(std::string_view text) = 0;
-    // Closes this board and brings the menu back; the board must not be touched afterwards.
+    // Closes this board and brings the menu back, once the message shown, if any, is dismissed;
+    // the board must not be touched afterwards.
     virtual void returnToMenu() = 0;
 };
 
@@ -54,11 +55,6 @@ public:
     void Form_Load();
     // A click on an enabled cell.
     Game Picture1_Click(CellIndex cell);
-    // A key on the board: it moves the focus, or clicks the focused cell as the mouse would.
-    Game keyPressed(BoardKey key);
-    // A mouse click on a cell takes the keyboard focus there, whether or not the cell is empty.
-    void cellClickedOn(CellIndex cell) { focus_.clickedOn(cell); }
-    [[nodiscard]] CellIndex focusedCell() const { return focus_.cell(); }
 
     // The computer's move.
     Game wer();
@@ -75,7 +71,6 @@ private:
     GameHost& host_;
     RandomSource& random_;
     BoardVariables& vars_;
-    CellFocus focus_;
 };
 
 }  // namespace kvarnely

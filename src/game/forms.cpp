@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/forms.h"
+#include "game/forms.h"
 
-#include "board/board_design.h"
+#include "design/board_design.h"
 
 namespace kvarnely {
 

@@ -3,12 +3,13 @@
 
 #include <string_view>
 
-#include "app/menu_design.h"
-#include "app/navigation.h"
-#include "banner/banner_design.h"
-#include "board/board_design.h"
+#include "design/banner_design.h"
+#include "design/board_design.h"
+#include "design/menu_design.h"
 
 namespace kvarnely {
+
+enum class WindowId { Form1, Form2, Form3, Form4 };
 
 // The program's name, where a window system wants one: the judge's message has no title of its own.
 inline constexpr std::string_view kProgramName = "kvarnely";

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
-#include "app/twips.h"
-#include "banner/banner_design.h"
-#include "board/board_design.h"
+#include "design/banner_design.h"
+#include "design/board_design.h"
+#include "design/twips.h"
 
 namespace kvarnely {
 
@@ -61,6 +62,16 @@ constexpr std::array<std::string_view, kMenuButtons.size() + 1> menuTabOrder() {
 inline constexpr auto kMenuTabOrder = menuTabOrder();
 // The first in the tab order has the keyboard focus when the menu opens: "Выход".
 inline constexpr std::string_view kMenuStartFocus = kMenuTabOrder.front();
+
+// The button of that name, if the menu has one.
+constexpr std::optional<MenuButton> menuButtonNamed(std::string_view name) {
+    for (const ButtonDesign& design : kMenuButtons) {
+        if (design.name == name) {
+            return design.button;
+        }
+    }
+    return std::nullopt;
+}
 
 // The picture of the button that shows one, above its caption.
 inline constexpr int kButtonIconSize = 16;

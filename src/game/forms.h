@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "banner/banner.h"
-#include "board/board_window.h"
+#include "game/board_window.h"
 
 namespace kvarnely {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "app/twips.h"
-#include "banner/banner_design.h"
 #include "board/board.h"
+#include "design/banner_design.h"
+#include "design/twips.h"
 
 namespace kvarnely {
 

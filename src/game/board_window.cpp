@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/board_window.h"
+#include "game/board_window.h"
 
 #include "judge/judge.h"
 #include "opponent/draw.h"
@@ -28,13 +28,6 @@ Game BoardWindow::Picture1_Click(CellIndex cell) {
         return Game::Over;
     }
     return qwe();
-}
-
-Game BoardWindow::keyPressed(BoardKey key) {
-    if (const auto cell = focus_.press(key, board_)) {
-        return Picture1_Click(*cell);
-    }
-    return Game::GoesOn;
 }
 
 std::optional<CellIndex> BoardWindow::blockingTarget() const {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/twips.h"
+#include "design/twips.h"
 
 namespace kvarnely {
 

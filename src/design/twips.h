@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 namespace kvarnely {
@@ -32,15 +31,6 @@ inline int pixelsAt(double twips, int dpi = kBaseDpi) {
 // A font's height in pixels for its size in points (1/72 inch).
 inline int fontPixelsAt(double points, int dpi = kBaseDpi) {
     return static_cast<int>(std::lround(points * dpi / 72.0));
-}
-
-// The art comes drawn for 1, 2 and 3 device pixels to a pixel.
-inline constexpr int kDensestArt = 3;
-
-// Which art suits a screen with this many device pixels to a pixel: the least dense that need
-// not be enlarged, so 2 for 1.25 to 2 and 3 beyond; none is denser than kDensestArt.
-inline int artDensity(double devicePixelRatio) {
-    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.001)), 1, kDensestArt);
 }
 
 }  // namespace kvarnely

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/input.h"
+
+namespace kvarnely {
+
+bool KeyReader::counts(const KeyPress& press) {
+    if (press.repeat) {
+        if (held_ != press.key) {
+            return false;
+        }
+    } else {
+        held_ = press.key;
+    }
+    return !press.control && !press.alt && !press.meta && press.key != Key::Other;
+}
+
+void ClickReader::pressed(CellIndex cell, EventTime time) {
+    pressed_ = cell;
+    time_ = time;
+}
+
+std::optional<CellIndex> ClickReader::released(std::optional<CellIndex> over, EventTime time) {
+    const std::optional<CellIndex> pressed = pressed_;
+    pressed_.reset();
+    if (!pressed) {
+        return std::nullopt;
+    }
+    // Unsigned, so a clock that wrapped around between the two still gives the time between.
+    if (static_cast<EventTime>(time - time_) <= kQuickRelease || over == pressed) {
+        return pressed;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kvarnely

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/input.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/art_scale.h"
+
+namespace kvarnely {
+namespace {
+
+KeyPress plain(Key key) {
+    return KeyPress{key};
+}
+
+KeyPress repeatOf(Key key) {
+    KeyPress press{key};
+    press.repeat = true;
+    return press;
+}
+
+// Each row is what a freshly opened window is told, key after key, and whether each counts.
+TEST(KeyReader, ShortcutsAndTheRepeatsOfKeysHeldBeforeTheWindowOpenedCountForNothing) {
+    KeyPress withControl{Key::Space};
+    withControl.control = true;
+    KeyPress withAlt{Key::Return};
+    withAlt.alt = true;
+    KeyPress withLogo{Key::Down};
+    withLogo.meta = true;
+    KeyPress heldControl = withControl;
+    heldControl.repeat = true;
+    KeyPress backTab{Key::Tab};
+    backTab.shift = true;
+    struct Row {
+        const char* name;
+        std::vector<KeyPress> presses;
+        std::vector<bool> counts;
+    };
+    const Row rows[] = {
+        {"plain keys", {plain(Key::Space), plain(Key::Return), plain(Key::Left)}, {1, 1, 1}},
+        {"shift only turns tab", {backTab}, {1}},
+        {"shortcuts", {withControl, withAlt, withLogo}, {0, 0, 0}},
+        {"a key the windows do not use", {plain(Key::Other)}, {0}},
+        {"held since before the window", {repeatOf(Key::Return), repeatOf(Key::Return)}, {0, 0}},
+        {"held in this window", {plain(Key::Down), repeatOf(Key::Down)}, {1, 1}},
+        {"pressed anew after being held before",
+         {repeatOf(Key::Return), plain(Key::Return), repeatOf(Key::Return)},
+         {0, 1, 1}},
+        {"only the last key pressed repeats",
+         {plain(Key::Down), plain(Key::Right), repeatOf(Key::Down)},
+         {1, 1, 0}},
+        {"a held shortcut still does nothing", {withControl, heldControl}, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KeyReader reader;
+        for (std::size_t i = 0; i < row.presses.size(); ++i) {
+            EXPECT_EQ(reader.counts(row.presses[i]), row.counts[i]) << "key " << i;
+        }
+    }
+}
+
+TEST(ClickReader, APressAndAReleaseOnOneCellClickIt) {
+    struct Row {
+        const char* name;
+        EventTime pressedAt;
+        std::optional<CellIndex> over;
+        EventTime releasedAt;
+        std::optional<CellIndex> click;
+    };
+    const Row rows[] = {
+        {"on the same cell", 1000, 3, 1120, 3},
+        {"on another cell", 1000, 4, 1120, std::nullopt},
+        {"outside every cell", 1000, std::nullopt, 1120, std::nullopt},
+        {"a quick release misplaced on the next cell", 1000, 4, 1002, 3},
+        {"a quick release misplaced outside", 1000, std::nullopt, 1005, 3},
+        {"just too slow to be misplaced", 1000, 4, 1006, std::nullopt},
+        {"the clock wrapped between them", 0xFFFFFFFE, 4, 2, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClickReader reader;
+        reader.pressed(3, row.pressedAt);
+        EXPECT_EQ(reader.released(row.over, row.releasedAt), row.click);
+    }
+}
+
+TEST(ClickReader, AReleaseWithoutItsPressIsNoClick) {
+    ClickReader reader;
+    EXPECT_EQ(reader.released(2, 10), std::nullopt);
+    reader.pressed(2, 20);
+    EXPECT_EQ(reader.released(2, 30), 2);
+    EXPECT_EQ(reader.released(2, 31), std::nullopt);
+}
+
+TEST(ArtScale, DenserScreensTakeTheLeastDenseArtThatNeedNotBeEnlarged) {
+    struct Row {
+        double ratio;
+        int density;
+        bool exact;
+    };
+    const Row rows[] = {
+        {0.5, 1, false}, {1.0, 1, true},  {1.0005, 1, true}, {1.25, 2, false}, {1.5, 2, false},
+        {2.0, 2, true},  {2.5, 3, false}, {3.0, 3, true},    {4.0, 3, false},
+    };
+    for (const Row& row : rows) {
+        const ArtChoice choice = artFor(row.ratio);
+        EXPECT_EQ(choice.density, row.density) << row.ratio;
+        EXPECT_EQ(choice.exact, row.exact) << row.ratio;
+    }
+    EXPECT_EQ(devicePixels(33, 1.25), 41);
+    EXPECT_EQ(devicePixels(32, 1.5), 48);
+}
+
+}  // namespace
+}  // namespace kvarnely
