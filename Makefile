@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first:
 # `make run` only what building and playing need, `make test` the test tools as well.
-.PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu soak screenshots deb \
-	format clean deps-windows deps-wine windows test-windows bench-windows
+.PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu click-latency soak \
+	screenshots deb format clean deps-windows deps-wine windows test-windows bench-windows
 
 all: build
 
@@ -41,6 +41,13 @@ bench: build-tests
 # CPU time of the real program idling on each window with its banner running (about 2 minutes).
 idle-cpu: deps-test build
 	./bench/idle_cpu.sh build/src/qt/kvarnely
+
+# Click to repaint of the real program under Xvfb against a minimal Qt window, as the X server
+# sees it (SAMPLES clicks of each kind, 30 unless set; about 2 minutes).
+click-latency: deps-test
+	cmake --preset default -DKVARNELY_TESTS=ON
+	cmake --build --preset default --target kvarnely click_baseline x_latency
+	./bench/click_latency.sh build/src/qt/kvarnely build/bench/click_baseline build/bench/x_latency
 
 # Memory over GAMES whole games (10000 unless set), offscreen and through the real program.
 soak: build-tests

@@ -7,7 +7,8 @@
 // again at two and three times the pixels, not the 1x bitmap enlarged.
 //
 // Everything is seeded with fixed numbers, so running it again gives the same pictures
-// (as long as Qt and the Liberation fonts stay the same).
+// (as long as Qt and the Liberation fonts stay the same). The line, its box and its font, the
+// bitmaps' sizes and densities are the game's own design (src/design, src/app).
 
 #include <QColor>
 #include <QDir>
@@ -27,8 +28,13 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "app/art_scale.h"
+#include "design/banner_design.h"
+#include "design/twips.h"
 
 namespace {
 
@@ -36,8 +42,16 @@ constexpr double kPi = std::numbers::pi;
 
 // The menu window's blinking label draws this same line in this very box, so the bitmap copy
 // has to land on the same pixels.
-const QString kSlogan = QStringLiteral("Tovrian - the best coin exchange site");
-const QRect kSloganBox(88, 24, 345, 25);
+const kvarnely::BannerLabelDesign& kSlogan = kvarnely::kMenuBanner.line;
+
+QString fromDesign(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixelBox(const kvarnely::TwipRect& box) {
+    return {kvarnely::pixelsAt(box.left), kvarnely::pixelsAt(box.top),
+            kvarnely::pixelsAt(box.width), kvarnely::pixelsAt(box.height)};
+}
 
 // Small xorshift generator: std:: distributions differ between library vendors, this does not.
 class Rng {
@@ -651,6 +665,7 @@ QImage toIndexed(const QImage& image, int density) {
 
 // Drawn in the 1x picture's pixels, whatever the density.
 QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density) {
+    const QRect sloganBox = pixelBox(kSlogan.box);
     QImage image(size * density, QImage::Format_RGB32);
     image.fill(QColor(240, 238, 226));
     QPainter p(&image);
@@ -661,7 +676,7 @@ QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density
     drawNotePile(p, size, seed);
     fadeBackground(p, size);
     if (withSlogan) {
-        lightenBehind(p, QRectF(kSloganBox).adjusted(-4, 1, 0, -1));
+        lightenBehind(p, QRectF(sloganBox).adjusted(-4, 1, 0, -1));
     }
 
     // The board window shows only the top 95 rows of its banner, so the coin fills those rather
@@ -671,9 +686,13 @@ QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density
     drawCoin(p, QPointF(radius + 1.5, visible / 2), radius);
 
     if (withSlogan) {
-        p.setFont(serifFont(21, true, true));
+        // Liberation Serif whatever the design asks for: it stands in for Times New Roman on
+        // Linux, and a font found on one machine only would make other pictures.
+        const kvarnely::FontDesign& font = kSlogan.font;
+        p.setFont(serifFont(kvarnely::fontPixelsAt(font.points),
+                            font.weight >= kvarnely::kBoldWeight, font.italic));
         p.setPen(Qt::black);
-        p.drawText(kSloganBox, Qt::AlignLeft | Qt::AlignTop, kSlogan);
+        p.drawText(sloganBox, Qt::AlignLeft | Qt::AlignTop, fromDesign(kSlogan.text));
     }
     p.end();
     return toIndexed(image, density);
@@ -697,22 +716,24 @@ int main(int argc, char* argv[]) {
 
     const struct {
         const char* file;
-        QSize size;
+        kvarnely::BannerBitmap bitmap;
         std::uint32_t seed;
         bool slogan;
     } banners[] = {
-        {"banner_menu.bmp", QSize(468, 60), 20240611u, true},
-        {"banner_board.bmp", QSize(468, 98), 19970302u, false},
+        {"banner_menu.bmp", kvarnely::BannerBitmap::Menu, 20240611u, true},
+        {"banner_board.bmp", kvarnely::BannerBitmap::Board, 19970302u, false},
     };
     for (const auto& banner : banners) {
-        for (const int density : {1, 2, 3}) {
+        const kvarnely::PixelSize size = kvarnely::bannerBitmapSize(banner.bitmap);
+        for (int density = 1; density <= kvarnely::kDensestArt; ++density) {
             QString file = QString::fromLatin1(banner.file);
             if (density > 1) {
                 file.insert(file.lastIndexOf(QLatin1Char('.')),
                             QStringLiteral("@%1x").arg(density));
             }
             const QString path = out.filePath(file);
-            const QImage picture = renderBanner(banner.size, banner.seed, banner.slogan, density);
+            const QImage picture =
+                renderBanner(QSize(size.width, size.height), banner.seed, banner.slogan, density);
             if (!picture.save(path, "BMP")) {
                 err << "cannot write " << path << '\n';
                 return 1;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program icon for the desktop's icon theme and writes it to assets/icons/.
 
-Run from the repository root:  python3 tools/icons.py
-Check that the files there, and the window icon's XPMs, are what the pixel art draws:
+Run from the repository root:  python3 tools/icons.py [ASSETS_DIR]
+(into ASSETS_DIR/icons/ when given). Check that the files in assets/icons/, and the window
+icon's XPMs, are what the pixel art draws:
     python3 tools/icons.py --check
 
 The figure is the one in tools/pixel_art.py: at 16 and 32 pixels the icon is
@@ -117,12 +118,13 @@ def main():
             sys.exit("not what the pixel art draws (run tools/pixel_art.py, tools/icons.py): "
                      + " ".join(stale))
         return
-    if sys.argv[1:]:
-        sys.exit("usage: python3 tools/icons.py [--check]")
-    os.makedirs(OUT, exist_ok=True)
+    if len(sys.argv) > 2 or sys.argv[1:2] in (["-h"], ["--help"]):
+        sys.exit("usage: python3 tools/icons.py [ASSETS_DIR | --check]")
+    out = os.path.join(sys.argv[1], "icons") if len(sys.argv) > 1 else OUT
+    os.makedirs(out, exist_ok=True)
     for name, data in wanted.items():
-        with open(os.path.join(OUT, name), "wb") as out:
-            out.write(data)
+        with open(os.path.join(out, name), "wb") as file:
+            file.write(data)
 
 
 if __name__ == "__main__":

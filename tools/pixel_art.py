@@ -2,18 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the game's pixel art and writes it to assets/ as XPM files.
 
-Run from the repository root:  python3 tools/pixel_art.py
+Run from the repository root:  python3 tools/pixel_art.py [ASSETS_DIR]
 
-The marks and the large icon are drawn geometrically, the marks then trimmed by
-a few hand-picked pixels to their exact pixel counts; the 16-pixel pictures are
-character grids. Each picture also comes as name@2x.xpm and name@3x.xpm for
-denser screens, drawn again from its shapes at that size. Nothing is written if a size, colour or count drifts, because
-the tests pin them.
+The marks, the exit door and the large icon are drawn from shapes, the marks
+cut by a few hand-placed edges so that their 1x pixels come to the exact
+counts; the 16-pixel window icon is a character grid. Each picture also comes
+as name@2x.xpm and name@3x.xpm for denser screens, drawn from the same shapes
+(cuts and all) at that size, so a change to a shape changes every density; the
+16-pixel icon's are the large icon's figure at their size. Nothing is written
+if a size, colour or count drifts, because the tests pin them.
 """
 
 import math
 import os
 import sys
+
+# The denser screens every picture is also drawn for, in device pixels to a pixel.
+DENSITIES = (2, 3)
 
 # The 16-colour VGA palette; nothing else is used.
 PALETTE = {
@@ -92,84 +97,141 @@ def from_grid(rows):
     return canvas
 
 
-def mirrored(points, width):
-    return {(width - 1 - x, y) for x, y in points}
+# ---- Drawing from shapes ---------------------------------------------------
+# A picture is a function from a point in its 1x pixels to a colour (None for
+# transparent). Drawn at density d, each device pixel takes the colour at its
+# centre, so the 1x file and the denser ones come from the one description.
 
 
-def cross():
+def drawn(size, density, colour_at):
+    """A canvas of size * density pixels, coloured by colour_at(u, v) in 1x units."""
+    canvas = Canvas(size * density, size * density)
+    for y in range(canvas.height):
+        for x in range(canvas.width):
+            canvas.set(x, y, colour_at((x + 0.5) / density, (y + 0.5) / density))
+    return canvas
+
+
+def convex(*edges):
+    """The convex shape inside every edge (a, b, c), a * u + b * v <= c, as its depth: how far
+    a point lies inside its nearest edge (for a convex shape, inside its outline), negative
+    outside."""
+    unit = [(a / math.hypot(a, b), b / math.hypot(a, b), c / math.hypot(a, b)) for a, b, c in edges]
+
+    def depth(u, v):
+        return min(c - a * u - b * v for a, b, c in unit)
+
+    return depth
+
+
+def outlined(depth, fill, line="black"):
+    """The shape filled, with an outline one 1x pixel thick inside its edges."""
+
+    def colour_at(u, v):
+        inside = depth(u, v)
+        if inside < 0:
+            return None
+        return line if inside < 1 else fill
+
+    return colour_at
+
+
+def layered(*layers):
+    """The layers drawn one over the other, the first on top; transparent lets the next show."""
+
+    def colour_at(u, v):
+        for layer in layers:
+            colour = layer(u, v)
+            if colour is not None:
+                return colour
+        return None
+
+    return colour_at
+
+
+def segment_distance(u, v, a, b):
+    (ax, ay), (bx, by) = a, b
+    t = ((u - ax) * (bx - ax) + (v - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)
+    t = max(0, min(1, t))
+    return math.hypot(u - ax - t * (bx - ax), v - ay - t * (by - ay))
+
+
+def cross(density=1):
     """Two 6-pixel-wide diagonal bands (about 4 pixels thick across the stroke).
 
     The "\\" stroke lies on top, so its navy line runs unbroken through the
     crossing while the "/" stroke's line stops at it.
     """
     size = 32
-    lo, hi = 1, size - 2
-    # x - y offsets of the band; an even width has no middle pixel, so the navy
-    # line at offset 1 sits just off the stroke's centre line.
-    band = range(-2, 4)
-    down = {(x, y) for x in range(lo, hi + 1) for y in range(lo, hi + 1) if x - y in band}
-    # Blunt the long thin spurs the square clip leaves at each tip.
-    down -= {(4, 1), (1, 3), (30, 27), (28, 30)}
-    down_line = {(x, y) for x, y in down if x - y == 1}
-    up = mirrored(down, size)
-    up_line = mirrored(down_line, size)
+    # The square clip leaves a long thin spur on either side of each tip; a slanted cut
+    # across each blunts it.
+    blunt = convex((1, -2, 1), (-2, 1, 0), (2, -1, 33), (-1, 2, 32))
 
-    canvas = Canvas(size, size)
-    canvas.paint(up, "blue")
-    canvas.paint(up_line, "navy")
-    canvas.paint(down, "blue")
-    canvas.paint(down_line, "navy")
-    # The blue count is odd, so a mirror image is one pixel too many; the lower
-    # left tip gives it up.
-    canvas.set(2, 30, None)
-    return canvas
+    def down(u, v):
+        # The band's u - v; an even width has no middle pixel, so the navy line
+        # sits just off the stroke's centre line.
+        d = u - v
+        if not (1 <= u < size - 1 and 1 <= v < size - 1 and -2.5 <= d < 3.5):
+            return None
+        if blunt(u, v) < 0:
+            return None
+        return "navy" if 0.5 <= d < 1.5 else "blue"
+
+    def up(u, v):
+        # The blue count is odd, so a mirror image is one pixel too many; the
+        # lower left tip is cut that much shorter.
+        if u + 3 * v > 93.5:
+            return None
+        return down(size - u, v)
+
+    return drawn(size, density, layered(down, up))
 
 
-def nought():
+def nought(density=1):
     """A blue ring two to three pixels thick with a navy circle along its inside."""
     size = 32
-    centre = (size - 1) / 2
 
-    canvas = Canvas(size, size)
-    for y in range(size):
-        for x in range(size):
-            r = math.hypot(x - centre, y - centre)
-            # 12.2..13.0 picks out a one-pixel, 8-connected circle.
-            if 12.2 <= r <= 13.0:
-                canvas.set(x, y, "navy")
-            elif 11.9 <= r <= 14.25:
-                canvas.set(x, y, "blue")
-    # Two of the eight single-pixel bumps on the inner edge go, to hit the count.
-    canvas.set(12, 4, None)
-    canvas.set(19, 4, None)
-    return canvas
+    def ring(u, v):
+        r = math.hypot(u - size / 2, v - size / 2)
+        # 12.2..13.0 picks out a one-pixel, 8-connected circle at 1x.
+        if 12.2 <= r <= 13.0:
+            return "navy"
+        # Above v = 5 the inner edge has no blue: at 1x that takes off the top two of
+        # its eight single-pixel bumps, to hit the count.
+        if 11.9 <= r <= 14.25 and (r > 13.0 or v >= 5):
+            return "blue"
+        return None
+
+    return drawn(size, density, ring)
 
 
-def exit_door():
+def exit_door(density=1):
     """An open door and an arrow pointing up, out of the room.
 
     The leaf, seen almost edge-on, is taller at its free edge than at the hinge.
     """
-    return from_grid(
-        [
-            ".K..............",
-            ".KK.............",
-            ".KOK............",
-            ".KOOKKKKK.......",
-            ".KOOKWWWK.......",
-            ".KOOKWWWK.......",
-            ".KOOKWWWK.......",
-            ".KOOKWWWK....N..",
-            ".KOOKWWWK...NNN.",
-            ".KKOKWWWK..N.N.N",
-            ".KOOKWWWK....N..",
-            ".KOOKWWWK....N..",
-            ".KOOKWWWK....N..",
-            ".KOOKWWWK....N..",
-            ".KOKK........N..",
-            ".KKK.........N..",
-        ]
-    )
+    # Between the jambs and below the lintel, down to the floor of the room.
+    doorway = outlined(convex((-1, 0, -4), (1, 0, 9), (0, -1, -3)), "white")
+    # Free edge, hinge, and a top and bottom that close in towards the hinge.
+    leaf = outlined(convex((-1, 0, -1), (1, 0, 5), (1, -1, 1.6), (1, 3, 50.1)), "olive")
+
+    def frame(u, v):
+        return doorway(u, v) if v < 14 else None  # the floor, which has no outline
+
+    def wall(u, v):
+        return "black" if 1 <= u < 2 else None
+
+    def handle(u, v):
+        return "black" if math.hypot(u - 2.5, v - 9.5) <= 0.55 else None
+
+    def arrow(u, v):
+        tip = (13.5, 7.5)
+        shaft = 13 <= u < 14 and 7 <= v < 16
+        head = min(segment_distance(u, v, tip, (11.5, 9.5)),
+                   segment_distance(u, v, tip, (15.5, 9.5)))
+        return "navy" if shaft or head <= 0.5 else None
+
+    return drawn(16, density, layered(arrow, handle, wall, leaf, frame))
 
 
 def projective(quad):
@@ -292,131 +354,31 @@ def small_window_icon():
     )
 
 
-# ---- Denser art ------------------------------------------------------------
-# The same pictures for screens with 2 or 3 device pixels to a pixel, drawn
-# again from their shapes at that size rather than enlarged: each pixel asks
-# where its centre falls in the 1x picture's coordinates.
-
-
-def sampled(size, density, colour_at):
-    """A canvas of size * density pixels, coloured by colour_at(u, v) in 1x units."""
-    canvas = Canvas(size * density, size * density)
-    for y in range(canvas.height):
-        for x in range(canvas.width):
-            canvas.set(x, y, colour_at((x + 0.5) / density, (y + 0.5) / density))
-    return canvas
-
-
-def outlined(size, density, inside, fill, line="black"):
-    """The region inside(u, v) filled, with an outline one 1x pixel thick."""
-    total = size * density
-    near = [(dx, dy) for dx in range(-density, density + 1) for dy in range(-density, density + 1)]
-
-    def at(x, y):
-        return 0 <= x < total and 0 <= y < total and inside((x + 0.5) / density, (y + 0.5) / density)
-
-    canvas = Canvas(total, total)
-    for y in range(total):
-        for x in range(total):
-            if at(x, y):
-                edge = not all(at(x + dx, y + dy) for dx, dy in near)
-                canvas.set(x, y, line if edge else fill)
-    return canvas
-
-
-def overlay(below, above):
-    """above drawn over below, its transparent pixels letting below show."""
-    for y, row in enumerate(above.pixels):
-        for x, colour in enumerate(row):
-            if colour is not None:
-                below.set(x, y, colour)
-    return below
-
-
-def dense_cross(density):
-    """The two bands of the cross; the "\\" stroke on top, its navy line unbroken."""
-
-    def down(u, v):
-        d = u - v
-        if not (1 <= u < 31 and 1 <= v < 31 and -2.5 <= d < 3.5):
-            return None
-        return "navy" if 0.5 <= d < 1.5 else "blue"
-
-    return sampled(32, density, lambda u, v: down(u, v) or down(32 - u, v))
-
-
-def dense_nought(density):
-    """The blue ring with its navy circle along the inside."""
-
-    def ring(u, v):
-        r = math.hypot(u - 16, v - 16)
-        if 12.2 <= r <= 13.0:
-            return "navy"
-        if 11.9 <= r <= 14.25:
-            return "blue"
-        return None
-
-    return sampled(32, density, ring)
-
-
-def dense_exit_door(density):
-    """The open door and the arrow out of the room, from their shapes."""
-
-    def doorway(u, v):
-        return 4 <= u < 9 and 3 <= v < 14 + 1
-
-    def opening(u, v):
-        return "white" if 5 <= u < 8 and 4 <= v < 14 else None
-
-    def leaf(u, v):
-        return 1 <= u < 5 and v >= u - 1 and v <= 16 - (u - 1) / 3
-
-    def wall(u, v):
-        return "black" if 1 <= u < 2 else None
-
-    def handle(u, v):
-        return "black" if math.hypot(u - 2.5, v - 9.5) <= 0.55 else None
-
-    def segment_distance(u, v, a, b):
-        (ax, ay), (bx, by) = a, b
-        t = max(0, min(1, ((u - ax) * (bx - ax) + (v - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
-        return math.hypot(u - ax - t * (bx - ax), v - ay - t * (by - ay))
-
-    def arrow(u, v):
-        tip = (13.5, 7.5)
-        shaft = 13 <= u < 14 and 7 <= v < 16
-        head = min(segment_distance(u, v, tip, (11.5, 9.5)), segment_distance(u, v, tip, (15.5, 9.5)))
-        return "navy" if shaft or head <= 0.5 else None
-
-    canvas = outlined(16, density, doorway, None)
-    # The outline's bottom edge is the floor, which the doorway has none of.
-    for y in range(14 * density, 16 * density):
-        for x in range(canvas.width):
-            canvas.set(x, y, None)
-    overlay(canvas, sampled(16, density, opening))
-    overlay(canvas, outlined(16, density, leaf, "olive"))
-    overlay(canvas, sampled(16, density, wall))
-    overlay(canvas, sampled(16, density, handle))
-    overlay(canvas, sampled(16, density, arrow))
-    return canvas
-
-
-def dense_images():
-    """(name, canvas, size, allowed colours) of every picture in 2x and 3x."""
+def images():
+    """(name, canvas, size, counts, allowed colours) of every picture at 1x, 2x and 3x; the
+    counts are the 1x pictures' own, which the tests pin."""
     mono = {"black", "white", None}
     marks = {"blue", "navy", None}
-    images = []
-    for density in (2, 3):
-        suffix = f"@{density}x"
-        images += [
-            ("cross" + suffix, dense_cross(density), 32 * density, marks),
-            ("nought" + suffix, dense_nought(density), 32 * density, marks),
-            ("exit" + suffix, dense_exit_door(density), 16 * density, None),
-            ("icon32_mono" + suffix, window_icon(mono=True, size=32 * density), 32 * density, mono),
-            ("icon32" + suffix, window_icon(mono=False, size=32 * density), 32 * density, None),
-            ("icon16" + suffix, window_icon(mono=False, size=16 * density), 16 * density, None),
-        ]
-    return images
+
+    def icon16(density):
+        # At 16 pixels the window icon is the hand-placed grid; denser, the figure itself.
+        return small_window_icon() if density == 1 else window_icon(mono=False, size=16 * density)
+
+    pictures = [
+        ("cross", 32, cross, {"blue": 260, "navy": 55, None: 709}, marks),
+        ("nought", 32, nought, {"blue": 118, "navy": 72, None: 834}, marks),
+        ("exit", 16, exit_door, {None: 142}, None),
+        ("icon32_mono", 32, lambda d: window_icon(mono=True, size=32 * d), {}, mono),
+        ("icon32", 32, lambda d: window_icon(mono=False, size=32 * d), {}, None),
+        ("icon16", 16, icon16, {}, None),
+    ]
+    result = []
+    for density in (1,) + DENSITIES:
+        suffix = "" if density == 1 else f"@{density}x"
+        for name, size, draw, counts, allowed in pictures:
+            result.append((name + suffix, draw(density), size * density,
+                           counts if density == 1 else {}, allowed))
+    return result
 
 
 def xpm_text(canvas, path):
@@ -460,24 +422,17 @@ def check(name, canvas, size, expected, allowed=None):
 
 
 def main():
-    if not os.path.isdir("assets"):
-        sys.exit("run from the repository root")
-    mono = {"black", "white", None}
-    marks = {"blue", "navy", None}
-    images = [
-        ("cross", cross(), (32, 32), {"blue": 260, "navy": 55, None: 709}, marks),
-        ("nought", nought(), (32, 32), {"blue": 118, "navy": 72, None: 834}, marks),
-        ("exit", exit_door(), (16, 16), {None: 142}, None),
-        ("icon32_mono", window_icon(mono=True), (32, 32), {}, mono),
-        ("icon32", window_icon(mono=False), (32, 32), {}, None),
-        ("icon16", small_window_icon(), (16, 16), {}, None),
-    ]
-    images += [(name, canvas, (size, size), {}, allowed) for name, canvas, size, allowed in dense_images()]
+    if sys.argv[1:2] in (["-h"], ["--help"]) or len(sys.argv) > 2:
+        sys.exit("usage: python3 tools/pixel_art.py [ASSETS_DIR]")
+    out = sys.argv[1] if len(sys.argv) > 1 else "assets"
+    if not os.path.isdir(out):
+        sys.exit(f"no folder {out} (run from the repository root)")
+    pictures = images()
     # Check everything before writing anything, so a bad edit leaves the assets alone.
-    for name, canvas, size, expected, allowed in images:
-        check(name, canvas, size, expected, allowed)
-    for name, canvas, _, _, _ in images:
-        write_xpm(canvas, os.path.join("assets", name + ".xpm"))
+    for name, canvas, size, expected, allowed in pictures:
+        check(name, canvas, (size, size), expected, allowed)
+    for name, canvas, _, _, _ in pictures:
+        write_xpm(canvas, os.path.join(out, name + ".xpm"))
 
 
 if __name__ == "__main__":

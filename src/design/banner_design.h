@@ -42,6 +42,20 @@ struct BannerLabelDesign {
 
 enum class BannerBitmap { Menu, Board };
 
+struct PixelSize {
+    int width;
+    int height;
+};
+
+// The bitmaps' own sizes in 1x pixels (their 2x and 3x files are twice and three times that);
+// wider than any panel, which shows the bitmap's top left part.
+inline constexpr PixelSize kMenuBitmapSize{468, 60};
+inline constexpr PixelSize kBoardBitmapSize{468, 98};
+
+constexpr PixelSize bannerBitmapSize(BannerBitmap bitmap) {
+    return bitmap == BannerBitmap::Menu ? kMenuBitmapSize : kBoardBitmapSize;
+}
+
 // A window's advertising panel: a picture box with the line and the web address on it.
 struct BannerDesign {
     std::string_view panelName;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "qt/announcement.h"
 #include "qt/banner_panel.h"
 #include "qt/cell_widget.h"
 #include "qt/tool_window.h"
@@ -83,6 +84,10 @@ QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
     }
     if (key == QLatin1String(BannerPanel::staticMetaObject.className())) {
         return new BannerAccessible(widget);
+    }
+    if (key == QLatin1String(Announcement::staticMetaObject.className())) {
+        // Spoken by screen readers as it comes into view.
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     if (key == QLatin1String(ToolWindow::staticMetaObject.className())) {
         return new WindowAccessible(widget);

@@ -35,53 +35,41 @@ void Application::start() {
 
 BannerLabel& Application::createMenu() {
     auto* menu = new MenuView;
-    connect(menu, &MenuView::buttonClicked, this, [this](MenuButton button) {
-        program_.menuButton(button);
-        afterEvent();
-    });
+    connect(menu, &MenuView::buttonClicked, this,
+            [this](MenuButton button) { program_.menuButton(button); });
+    connect(menu, &MenuView::controlNamedFocused, this,
+            [this](std::string_view control) { program_.menuControlFocused(control); });
     track(WindowId::Form3, menu);
     return menu->panel().line();
 }
 
 BoardControls Application::createBoard(WindowId board, const kvarnely::ImageList& images) {
     auto* view = new BoardView(toQString(windowName(board)), boardDesign(board), images);
-    connect(view, &BoardView::cellClicked, this, [this, board](CellIndex cell) {
-        program_.cellClicked(board, cell);
-        showFocus(board);
-        afterEvent();
+    connect(view, &BoardView::cellPressed, this, [this, board](CellIndex cell, EventTime time) {
+        program_.cellPressed(board, cell, time);
     });
-    connect(view, &BoardView::keyPressed, this, [this, board](BoardKey key) {
-        program_.keyPressed(board, key);
-        showFocus(board);
-        afterEvent();
-    });
-    connect(view, &BoardView::cellFocused, this, [this, board](CellIndex cell) {
-        program_.cellFocused(board, cell);
-        showFocus(board);
-    });
+    connect(view, &BoardView::cellReleased, this,
+            [this, board](std::optional<CellIndex> over, EventTime time) {
+                program_.cellReleased(board, over, time);
+            });
+    connect(view, &BoardView::cellFocused, this,
+            [this, board](CellIndex cell) { program_.cellFocused(board, cell); });
     track(board, view);
     return {*view, view->panel().line()};
 }
 
 void Application::track(WindowId id, ToolWindow* window) {
-    connect(window, &ToolWindow::closeRequested, this, [this, id] {
-        program_.closeRequested(id);
-        afterEvent();
-    });
+    connect(window, &ToolWindow::closeRequested, this, [this, id] { program_.closeRequested(id); });
+    connect(window, &ToolWindow::keyPressed, this,
+            [this, id](const KeyPress& key) { program_.keyPressed(id, key); });
+    connect(window, &ToolWindow::activated, this, [this, id] { program_.windowActivated(id); });
+    connect(window, &ToolWindow::minimised, this, [this, id] { program_.windowMinimised(id); });
     connect(&window->timer1(), &QTimer::timeout, this, [this, id] { program_.timerTick(id); });
     windows_[slot(id)] = window;
 }
 
 void Application::showWindow(WindowId id) {
-    showFocus(id);
     windows_[slot(id)]->open();
-}
-
-// Nothing to show once the board has closed: the program then knows no focus for it.
-void Application::showFocus(WindowId board) {
-    if (const auto cell = program_.focusedCell(board)) {
-        static_cast<BoardView*>(windows_[slot(board)].data())->focusCell(*cell);
-    }
 }
 
 // The window goes once the handler that closed it has returned.
@@ -101,15 +89,38 @@ void Application::endProgram() {
     QCoreApplication::exit(0);
 }
 
-void Application::showMessage(WindowId board, std::string_view text) {
-    messageBox_(*windows_[slot(board)], toQString(text));
+void Application::restoreWindow(WindowId id) {
+    windows_[slot(id)]->restore();
 }
 
-// Queued, so that the program learns of the event's end only after every handler of it, Qt's
-// own included, has returned: never between a close and an open.
-void Application::afterEvent() {
-    QMetaObject::invokeMethod(
-        this, [this] { program_.eventHandled(); }, Qt::QueuedConnection);
+void Application::focusCell(WindowId board, CellIndex cell) {
+    this->board(board).focusCell(cell);
+}
+
+void Application::focusMenuControl(std::string_view control) {
+    menu().focusControl(control);
+}
+
+void Application::nameCell(WindowId board, CellIndex cell, std::string_view name) {
+    this->board(board).nameCell(cell, toQString(name));
+}
+
+void Application::announce(WindowId board, std::string_view text) {
+    this->board(board).announce(toQString(text));
+}
+
+void Application::showMessage(WindowId board, std::string_view text) {
+    BoardView& view = this->board(board);
+    view.sayPending();
+    messageBox_(view, toQString(text), [this] { program_.messageDismissed(); });
+}
+
+BoardView& Application::board(WindowId id) const {
+    return *static_cast<BoardView*>(windows_[slot(id)].data());
+}
+
+MenuView& Application::menu() const {
+    return *static_cast<MenuView*>(windows_[slot(WindowId::Form3)].data());
 }
 
 }  // namespace kvarnely::qt

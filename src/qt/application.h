@@ -13,8 +13,11 @@
 
 namespace kvarnely::qt {
 
-// The Qt windows of one run: it builds them for the program, turns their events into the
-// program's calls and shows what the program asks for.
+class BoardView;
+class MenuView;
+
+// The Qt windows of one run: it builds them for the program, reports their events to it as they
+// come and shows what the program tells it.
 class Application final : public QObject, public FrontEnd {
     Q_OBJECT
 
@@ -33,14 +36,17 @@ public:
     void showWindow(WindowId id) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
+    void restoreWindow(WindowId id) override;
+    void focusCell(WindowId board, CellIndex cell) override;
+    void focusMenuControl(std::string_view control) override;
+    void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
+    void announce(WindowId board, std::string_view text) override;
     void showMessage(WindowId board, std::string_view text) override;
 
 private:
     void track(WindowId id, ToolWindow* window);
-    // Gives the cell that has the board's focus the keyboard focus on screen too.
-    void showFocus(WindowId board);
-    // Runs once the current event is done, in the event loop's next round.
-    void afterEvent();
+    [[nodiscard]] BoardView& board(WindowId id) const;
+    [[nodiscard]] MenuView& menu() const;
 
     MessageBox messageBox_;
     Program program_{*this};

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/board_view.h"
 
-#include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 
-#include "board/cell_name.h"
-#include "qt/board_keys.h"
 #include "qt/pixels.h"
 #include "qt/shared_art.h"
 #include "qt/text.h"
@@ -32,17 +30,29 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
       ImageList1_(images),
       Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
       Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
-      Picture2_(new BannerPanel(design.banner, this)) {
+      Picture2_(new BannerPanel(design.banner, this)),
+      announcement_(new Announcement(this)) {
     for (CellIndex i = 0; i < kCellCount; ++i) {
         auto* cell = new CellWidget(this);
         cell->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
         cell->setGeometry(pixelRect(cellRect(i)));
-        connect(cell, &CellWidget::clicked, this, [this, i] { emit cellClicked(i); });
-        connect(cell, &CellWidget::focused, this, [this, i] { emit cellFocused(i); });
+        connect(cell, &CellWidget::pressed, this, [this, i](EventTime time) {
+            emit cellPressed(i, time);
+        });
+        connect(cell, &CellWidget::released, this, [this, cell](QPoint position, EventTime time) {
+            emit cellReleased(cellAt(cell->mapTo(this, position)), time);
+        });
+        reportKeysOf(cell);
         Picture1_[static_cast<std::size_t>(i)] = cell;
-        cell->setAccessibleName(toQString(cellName(*this, i)));
-        cell->installEventFilter(this);
     }
+    connect(this, &ToolWindow::controlFocused, this, [this](QWidget* control) {
+        const auto* found = std::find(Picture1_.begin(), Picture1_.end(), control);
+        if (found != Picture1_.end()) {
+            emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
+        }
+    });
+    // The announcement stands behind the banner, out of sight.
+    announcement_->move(Picture2_->geometry().topLeft());
     Picture2_->raise();
     setAccessibleName(toQString(design.levelName));
 }
@@ -50,8 +60,6 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
 void BoardView::setCellPicture(CellIndex cell, Image image) {
     const ListImage& listImage = ImageList1_.ListImages(static_cast<int>(image));
     this->cell(cell).setPicture(listImage.picture, listImage.handle);
-    // Also tells a screen reader, so that the computer's reply is heard.
-    this->cell(cell).setAccessibleName(toQString(cellName(*this, cell)));
 }
 
 Handle BoardView::cellPictureHandle(CellIndex cell) const {
@@ -86,29 +94,29 @@ void BoardView::focusCell(CellIndex cell) {
     this->cell(cell).setFocus(Qt::OtherFocusReason);
 }
 
-// A press takes the focus to its cell even in a window that is not active yet, and on a marked
-// cell, which takes no click.
-bool BoardView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const auto* found = std::find(Picture1_.begin(), Picture1_.end(), watched);
-        if (found != Picture1_.end()) {
-            emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
-        }
+// Qt 6.4 sends a name change to AT-SPI with the wrong data, which Orca cannot speak, and Orca
+// hears the changes of the focused control alone anyway: the focused cell's new name is said as
+// an announcement, together with the reply that usually follows it in the same turn.
+void BoardView::nameCell(CellIndex cell, const QString& name) {
+    CellWidget& target = this->cell(cell);
+    target.setAccessibleName(name);
+    if (target.hasFocus()) {
+        pending_ = name;
+        QTimer::singleShot(0, this, &BoardView::sayPending);
     }
-    return ToolWindow::eventFilter(watched, event);
 }
 
-void BoardView::keyPressEvent(QKeyEvent* event) {
-    if (const auto key = boardKey(*event)) {
-        emit keyPressed(*key);
-        return;
-    }
-    ToolWindow::keyPressEvent(event);
+void BoardView::announce(const QString& text) {
+    const QString said = pending_.isEmpty() ? text : pending_ + QStringLiteral(", ") + text;
+    pending_.clear();
+    announcement_->say(said);
 }
 
-bool BoardView::focusNextPrevChild(bool /*next*/) {
-    return false;
+void BoardView::sayPending() {
+    if (!pending_.isEmpty()) {
+        announcement_->say(pending_);
+        pending_.clear();
+    }
 }
 
 CellWidget& BoardView::cell(CellIndex cell) const {
@@ -117,6 +125,15 @@ CellWidget& BoardView::cell(CellIndex cell) const {
 
 QLabel& BoardView::moveLabel(MoveLabel label) const {
     return label == MoveLabel::Label1 ? *Label1_ : *Label2_;
+}
+
+std::optional<CellIndex> BoardView::cellAt(QPoint position) const {
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (cell(i).geometry().contains(position)) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace kvarnely::qt

@@ -3,10 +3,12 @@
 
 #include <QLabel>
 #include <array>
+#include <optional>
 
-#include "app/board_focus.h"
+#include "app/input.h"
 #include "board/board.h"
 #include "design/board_design.h"
+#include "qt/announcement.h"
 #include "qt/banner_panel.h"
 #include "qt/cell_widget.h"
 #include "qt/image_list.h"
@@ -34,28 +36,32 @@ public:
     [[nodiscard]] QLabel& moveLabel(MoveLabel label) const;
     [[nodiscard]] const ImageList& imageList() const { return ImageList1_; }
     [[nodiscard]] BannerPanel& panel() const { return *Picture2_; }
-    // Gives the cell the keyboard focus, as the board's keys have moved it.
+    [[nodiscard]] Announcement& announcement() const { return *announcement_; }
+
     void focusCell(CellIndex cell);
+    // What a screen reader calls the cell from now on.
+    void nameCell(CellIndex cell, const QString& name);
+    // Says the text at once, after the focused cell's new name if it has one still to be said.
+    void announce(const QString& text);
+    // Says what is still to be said, before anything else is shown.
+    void sayPending();
 
 signals:
-    void cellClicked(CellIndex cell);
-    // A cell was pressed with the mouse, or took the keyboard focus by any means.
-    void cellFocused(CellIndex cell);
-    // A key meant for the board; it never moves the focus by itself.
-    void keyPressed(BoardKey key);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // Tab and Shift+Tab are board keys, not Qt's way through the controls.
-    bool focusNextPrevChild(bool next) override;
+    void cellPressed(kvarnely::CellIndex cell, kvarnely::EventTime time);
+    // over: the cell under the release, if any.
+    void cellReleased(std::optional<kvarnely::CellIndex> over, kvarnely::EventTime time);
+    void cellFocused(kvarnely::CellIndex cell);
 
 private:
+    [[nodiscard]] std::optional<CellIndex> cellAt(QPoint position) const;
+
     ImageList ImageList1_;
     std::array<CellWidget*, kCellCount> Picture1_{};
     QLabel* Label1_;
     QLabel* Label2_;
     BannerPanel* Picture2_;
+    Announcement* announcement_;
+    QString pending_;  // the focused cell's new name, not yet said
 };
 
 }  // namespace kvarnely::qt

@@ -28,26 +28,15 @@ void CellWidget::setCellEnabled(bool enabled) {
     QAccessible::updateAccessibility(&event);
 }
 
-void CellWidget::focusInEvent(QFocusEvent* event) {
-    PictureBox::focusInEvent(event);
-    emit focused();
-}
-
 void CellWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
+        emit pressed(static_cast<EventTime>(event->timestamp()));
     }
 }
 
-// A click is a press and a release of the left button, both inside the cell. Whether a taken
-// cell reports it is the program's to decide.
 void CellWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_) {
-        return;
-    }
-    pressed_ = false;
-    if (rect().contains(event->position().toPoint())) {
-        emit clicked();
+    if (event->button() == Qt::LeftButton) {
+        emit released(event->position().toPoint(), static_cast<EventTime>(event->timestamp()));
     }
 }
 

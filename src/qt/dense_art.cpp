@@ -3,9 +3,8 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <cmath>
 
-#include "design/twips.h"
+#include "app/art_scale.h"
 
 namespace kvarnely::qt {
 
@@ -22,18 +21,11 @@ QString variant(const QString& file, int density) {
 }  // namespace
 
 QPixmap densePicture(const QString& file, qreal devicePixelRatio) {
-    const QPixmap plain(file);
-    if (devicePixelRatio <= 1.0) {
-        return plain;
-    }
-    const int density = artDensity(devicePixelRatio);
-    QPixmap art(variant(file, density));
-    if (art.isNull()) {
-        return plain;
-    }
-    if (std::abs(devicePixelRatio - density) > 0.001) {
-        const QSize pixels(static_cast<int>(std::lround(plain.width() * devicePixelRatio)),
-                           static_cast<int>(std::lround(plain.height() * devicePixelRatio)));
+    const ArtChoice choice = artFor(devicePixelRatio);
+    QPixmap art(variant(file, choice.density));
+    if (!choice.exact) {
+        const QSize pixels(devicePixels(art.width() / choice.density, devicePixelRatio),
+                           devicePixels(art.height() / choice.density, devicePixelRatio));
         art = art.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     art.setDevicePixelRatio(devicePixelRatio);

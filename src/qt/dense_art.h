@@ -11,8 +11,8 @@ namespace kvarnely::qt {
 // Every picture comes in the art drawn for 1, 2 and 3 device pixels per pixel: "name.ext",
 // "name@2x.ext", "name@3x.ext".
 
-// The picture for screens of that many device pixels per pixel: at 1 the file itself, at 2 and 3
-// the art drawn for them, in between the next denser art brought down to the screen's pixels.
+// The picture for screens of that many device pixels per pixel, as the program's one rule for
+// dense screens chooses it and brings it to size.
 [[nodiscard]] QPixmap densePicture(const QString& file, qreal devicePixelRatio);
 
 // The picture for the program's densest screen.

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/menu_view.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
-#include <map>
 
 #include "qt/pixels.h"
 #include "qt/shared_art.h"
@@ -40,37 +38,28 @@ MenuView::MenuView()
     : ToolWindow(QStringLiteral("Form3"), toQString(kMenuCaption),
                  pixelSize(kMenuClientWidth, kMenuClientHeight), kMenuBanner.timerIntervalMs),
       Picture1_(new BannerPanel(kMenuBanner, this)) {
-    std::map<std::string_view, QWidget*> byName{{kMenuPanelName, Picture1_}};
     for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
         const ButtonDesign& design = kMenuButtons[i];
         buttons_[i] = makeButton(design, this);
-        byName.emplace(design.name, buttons_[i]);
         connect(buttons_[i], &QAbstractButton::clicked, this,
                 [this, &design] { emit buttonClicked(design.button); });
+        reportKeysOf(buttons_[i]);
     }
     Picture1_->setFocusPolicy(Qt::TabFocus);
-    QWidget* previous = nullptr;
-    for (const std::string_view name : kMenuTabOrder) {
-        QWidget* widget = byName.at(name);
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
-    byName.at(kMenuStartFocus)->setFocus();
+    reportKeysOf(Picture1_);
+    connect(this, &ToolWindow::controlFocused, this, [this](QWidget* control) {
+        emit controlNamedFocused(control == Picture1_ ? kMenuPanelName
+                                                      : menuDesignOf(control).name);
+    });
     setAccessibleName(toQString(kMenuAccessibleName));
 }
 
-// Return presses the focused button, as Space does.
-void MenuView::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && focused != nullptr) {
-        focused->click();
-        return;
+void MenuView::focusControl(std::string_view name) {
+    if (name == kMenuPanelName) {
+        Picture1_->setFocus(Qt::OtherFocusReason);
+    } else if (const auto named = menuButtonNamed(name)) {
+        button(*named).setFocus(Qt::OtherFocusReason);
     }
-    ToolWindow::keyPressEvent(event);
 }
 
 QAbstractButton& MenuView::button(MenuButton button) const {
@@ -78,6 +67,11 @@ QAbstractButton& MenuView::button(MenuButton button) const {
         std::find_if(kMenuButtons.begin(), kMenuButtons.end(),
                      [button](const ButtonDesign& d) { return d.button == button; });
     return *buttons_.at(static_cast<std::size_t>(found - kMenuButtons.begin()));
+}
+
+const ButtonDesign& MenuView::menuDesignOf(const QWidget* control) const {
+    const auto* found = std::find(buttons_.begin(), buttons_.end(), control);
+    return kMenuButtons.at(static_cast<std::size_t>(found - buttons_.begin()));
 }
 
 }  // namespace kvarnely::qt

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <array>
+#include <string_view>
 
 #include "design/menu_design.h"
 #include "qt/banner_panel.h"
@@ -19,14 +20,18 @@ public:
 
     [[nodiscard]] QAbstractButton& button(MenuButton button) const;
     [[nodiscard]] BannerPanel& panel() const { return *Picture1_; }
+    // Gives the control of that name in the design the keyboard focus.
+    void focusControl(std::string_view name);
 
 signals:
-    void buttonClicked(MenuButton button);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void buttonClicked(kvarnely::MenuButton button);
+    // The control of that name in the design took the keyboard focus.
+    void controlNamedFocused(std::string_view name);
 
 private:
+    // The design of the button that is this control.
+    [[nodiscard]] const ButtonDesign& menuDesignOf(const QWidget* control) const;
+
     std::array<QAbstractButton*, kMenuButtons.size()> buttons_{};  // in kMenuButtons' order
     BannerPanel* Picture1_;
 };

@@ -4,21 +4,24 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace kvarnely::qt {
 
-void showMessageBox(QWidget& parent, const QString& text) {
-    // On the heap with a guard: should the board go during the box's loop, it takes the box along.
-    QPointer<QMessageBox> box = new QMessageBox(&parent);
+void showMessageBox(QWidget& parent, const QString& text, std::function<void()> dismissed) {
+    parent.repaint();
+    auto* box = new QMessageBox(&parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
     box->setIcon(QMessageBox::NoIcon);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
     // Some platforms' styles put an icon on the button too.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
-    box->exec();
-    delete box;
+    QObject::connect(box, &QDialog::finished, box, [dismissed = std::move(dismissed)] {
+        dismissed();
+    });
+    box->show();
 }
 
 }  // namespace kvarnely::qt

@@ -8,7 +8,6 @@
 #include "app/command_line.h"
 #include "design/window_design.h"
 #include "qt/accessibility.h"
-#include "qt/click_filter.h"
 #include "qt/dense_art.h"
 #include "qt/text.h"
 
@@ -33,8 +32,6 @@ void setUpApplication() {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
-
-    installClickFilter();
 }
 
 }  // namespace kvarnely::qt

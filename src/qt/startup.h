@@ -4,8 +4,8 @@
 namespace kvarnely::qt {
 
 // What the program sets up once its QApplication exists: its name, version, domain and desktop
-// entry, its icon, the fonts that stand in for the designs' faces, that a click is not lost to a
-// misreported release, and that it decides itself when to end.
+// entry, its icon, the fonts that stand in for the designs' faces, and that it decides itself
+// when to end.
 void setUpApplication();
 
 }  // namespace kvarnely::qt

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/placement.h"
+#include "qt/keys.h"
 #include "qt/xlib_requests.h"
 
 namespace kvarnely::qt {
@@ -60,20 +61,38 @@ void ToolWindow::retire() {
     hide();
 }
 
-// The windows have no minimise; a window manager that offers one anyway would leave the game with
-// nothing on screen and, out of the task bar, no way back. Such a window comes straight back.
+void ToolWindow::restore() {
+    showNormal();
+    activateWindow();
+}
+
+void ToolWindow::reportKeysOf(QWidget* control) {
+    control->installEventFilter(this);
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            emit keyPressed(keyPress(*static_cast<QKeyEvent*>(event)));
+            return true;
+        case QEvent::KeyRelease:
+            return true;
+        case QEvent::FocusIn:
+            emit controlFocused(static_cast<QWidget*>(watched));
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ToolWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isMinimized() && isVisible()) {
-                    showNormal();
-                    activateWindow();
-                }
-            },
-            Qt::QueuedConnection);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        emit activated();
+    } else if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) {
+        // Reported once the window system is done with the change, so that a restore sticks.
+        QMetaObject::invokeMethod(this, &ToolWindow::minimised, Qt::QueuedConnection);
     }
 }
 

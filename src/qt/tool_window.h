@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/input.h"
+
 namespace kvarnely::qt {
 
 // What the four windows share: a fixed-size tool window with only a close box, kept out of the
-// task bar and centred on the screen, with its banner timer. It never closes by itself: a close
-// box only asks, and the program decides.
+// task bar and centred on the screen, with its banner timer. It decides nothing itself: its close
+// box only asks, and the keys of its controls, its activation and its minimising are reported.
 class ToolWindow : public QWidget {
     Q_OBJECT
 
@@ -21,13 +23,26 @@ public:
     void open();
     // Hides the window for good, stops its timer and its input.
     void retire();
+    // Brings the window back from being minimised.
+    void restore();
 
     [[nodiscard]] QTimer& timer1() { return timer1_; }
 
 signals:
     void closeRequested();
+    void activated();
+    void minimised();
+    // A key went down on one of the controls whose keys the window reports.
+    void keyPressed(const kvarnely::KeyPress& key);
+    // One of those controls took the keyboard focus.
+    void controlFocused(QWidget* control);
 
 protected:
+    // The control's keys go to keyPressed and nowhere else, not even to the control itself, and
+    // its taking the focus to controlFocused.
+    void reportKeysOf(QWidget* control);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -124,7 +124,13 @@ TEST_F(Accessibility, CellsAreButtonsNamedByPlaceAndMarkAfterMoves) {
     }
     EXPECT_FALSE(children.contains(QStringLiteral("Label1"))) << children.join(' ').toStdString();
     EXPECT_FALSE(children.contains(QStringLiteral("Label2")));
-    EXPECT_EQ(children.size(), kCellCount + 1);
+    // The cells, the banner, and what the board announced: the cross on the focused cell and the
+    // reply.
+    EXPECT_EQ(children.size(), kCellCount + 2);
+    QAccessibleInterface* said = accessible(board->announcement());
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->text(QAccessible::Name),
+              QStringLiteral("верхний левый: крестик, центр: нолик"));
 
     QAccessibleInterface* banner = accessible(board->panel());
     EXPECT_EQ(banner->role(), QAccessible::StaticText);

@@ -231,6 +231,8 @@ TEST(Board, AClickOnABoardThatHasClosedDoesNothing) {
         if (board->cellEnabled(cell)) {
             pressAndRelease(cell);
         }
+        // The message is dismissed; the board's deletion waits.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     ASSERT_NE(board, nullptr) << "deleted before the event loop ran";
     const std::vector<Handle> final = handlesOf(*board);

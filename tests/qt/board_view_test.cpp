@@ -35,87 +35,44 @@ TEST(BoardView, CellsStartEmptyAndReportThePictureTheyWereGiven) {
     EXPECT_EQ(view.cellPictureHandle(6), 0);
 }
 
-// The view reports every click; whether a taken cell's click counts is the program's rule.
-TEST(BoardView, ACellIsClickedByTheLeftButtonPressedAndReleasedInside) {
+// The view reports the left button's presses and releases as they come, with the cell under the
+// release, and decides nothing of what makes a click: that is the program's (tests/core,
+// ClickReader).
+TEST(BoardView, ReportsTheLeftButtonsPressAndReleaseWithTheCellUnderIt) {
     struct Case {
         const char* name;
         Qt::MouseButton button;
-        QPoint release;
-        bool enabled;
-        bool clicks;
+        CellIndex releasedOn;  // -1: between the cells
+        int presses;
+        std::optional<CellIndex> over;
     };
     const Case cases[] = {
-        {"left button inside", Qt::LeftButton, {16, 16}, true, true},
-        {"released outside", Qt::LeftButton, {40, 16}, true, false},
-        {"right button", Qt::RightButton, {16, 16}, true, false},
-        {"taken cell", Qt::LeftButton, {16, 16}, false, true},
+        {"on the cell pressed", Qt::LeftButton, 5, 1, 5},
+        {"on another cell", Qt::LeftButton, 8, 1, 8},
+        {"between the cells", Qt::LeftButton, -1, 1, std::nullopt},
+        {"the right button", Qt::RightButton, 5, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
         view.show();
-        view.setCellEnabled(5, c.enabled);
-        QSignalSpy clicks(&view, &BoardView::cellClicked);
-        QTest::mousePress(&view.cell(5), c.button, {}, {16, 16});
-        EXPECT_EQ(clicks.count(), 0) << "a press alone is no click";
-        QTest::mouseRelease(&view.cell(5), c.button, {}, c.release);
-        ASSERT_EQ(clicks.count(), c.clicks ? 1 : 0);
-        if (c.clicks) {
-            EXPECT_EQ(clicks.front().front().value<CellIndex>(), 5);
-        }
-    }
-}
-
-// Two clicks on different cells that come within a millisecond, from a tool rather than a hand:
-// the X server reports the first release at the second click's place. Each cell keeps its click;
-// a person's press on one cell and release on another, a moment later, is still none.
-TEST(BoardView, AQuickReleaseMisplacedByTheNextClickStillClicksItsCell) {
-    struct Step {
-        QEvent::Type type;
-        CellIndex cell;
-        int delay;  // milliseconds after the step before
-    };
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-        QList<CellIndex> clicked;
-    };
-    const auto press = QEvent::MouseButtonPress;
-    const auto move = QEvent::MouseMove;
-    const auto release = QEvent::MouseButtonRelease;
-    const Case cases[] = {
-        {"two clicks, the first release reported at the second cell",
-         {{press, 0, 1}, {release, 3, 0}, {press, 3, 0}, {release, 3, 0}},
-         {0, 3}},
-        {"a press on one cell, a release on another a moment later",
-         {{press, 0, 1}, {move, 3, 60}, {release, 3, 60}},
-         {}},
-        {"a press on one cell, a release on another, no move reported",
-         {{press, 1, 1}, {release, 7, 80}, {press, 7, 300}, {release, 7, 80}},
-         {7}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
-        view.show();
+        QSignalSpy presses(&view, &BoardView::cellPressed);
+        QSignalSpy releases(&view, &BoardView::cellReleased);
         QWindow* window = view.windowHandle();
         ASSERT_NE(window, nullptr);
-        QSignalSpy clicks(&view, &BoardView::cellClicked);
-        for (const Step& step : c.steps) {
-            const QPoint at = view.cell(step.cell).geometry().center();
-            if (step.type == press) {
-                QTest::mousePress(window, Qt::LeftButton, {}, at, step.delay);
-            } else if (step.type == move) {
-                QTest::mouseMove(window, at, step.delay);
-            } else {
-                QTest::mouseRelease(window, Qt::LeftButton, {}, at, step.delay);
-            }
+        const QPoint release = c.releasedOn < 0
+                                   ? view.cell(5).geometry().topRight() + QPoint(3, 0)
+                                   : view.cell(c.releasedOn).geometry().center();
+        QTest::mousePress(window, c.button, {}, view.cell(5).geometry().center());
+        QTest::mouseRelease(window, c.button, {}, release, 40);
+        ASSERT_EQ(presses.count(), c.presses);
+        ASSERT_EQ(releases.count(), c.presses);
+        if (c.presses > 0) {
+            EXPECT_EQ(presses.front().front().value<CellIndex>(), 5);
+            EXPECT_EQ(releases.front().front().value<std::optional<CellIndex>>(), c.over);
+            const auto pressedAt = presses.front().back().value<EventTime>();
+            EXPECT_EQ(releases.front().back().value<EventTime>() - pressedAt, 40U);
         }
-        QList<CellIndex> clicked;
-        for (const QList<QVariant>& signal : clicks) {
-            clicked << signal.front().value<CellIndex>();
-        }
-        EXPECT_EQ(clicked, c.clicked);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "support.h"
 
@@ -11,26 +10,9 @@ namespace kvarnely::qt {
 namespace {
 
 using testing::click;
-using testing::playToTheEnd;
 using testing::shownBoard;
 using testing::shownMenu;
 using testing::shownWindows;
-
-// What the real box looked like, and how its board behaved while it was up.
-struct Seen {
-    int boxes = 0;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QMessageBox::StandardButtons buttons;
-    bool buttonHasIcon = true;
-    QString title = QStringLiteral("?");
-    bool ownedByBoard = false;
-    bool boardStayedOpen = false;
-    bool clickReachedBoard = true;
-    bool keyReachedBoard = true;
-    QAccessible::Role role = QAccessible::NoRole;
-    QString spoken;  // everything a screen reader can read of the box
-};
 
 TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
     Application application(showMessageBox);
@@ -39,62 +21,49 @@ TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
     BoardView* board = shownBoard(QStringLiteral("Form2"));
     ASSERT_NE(board, nullptr);
 
-    // The box opens deep inside a click, so it is looked for until it appears.
-    Seen seen;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&seen, board] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
+    // The box comes without a wait of its own: the click that ends the game returns with it up.
+    QMessageBox* box = nullptr;
+    for (CellIndex cell = 0; box == nullptr && cell < kCellCount; ++cell) {
+        if (board->cellEnabled(cell)) {
+            click(board->cell(cell));
         }
-        ++seen.boxes;
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.buttonHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
-        seen.title = box->windowTitle();
-        seen.ownedByBoard = box->parentWidget() == board;
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text() == QStringLiteral("Вы победили!") ||
+                box->text() == QStringLiteral("Вы проиграли!") ||
+                box->text() == QStringLiteral("Ничья"))
+        << box->text().toStdString();
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+    EXPECT_EQ(box->windowTitle(), QString()) << "the program's own name stands in for it";
+    EXPECT_EQ(box->parentWidget(), board);
+    EXPECT_TRUE(box->isModal());
 
-        const Handle before = board->cellPictureHandle(0);
-        board->cell(0).setCellEnabled(true);
-        click(board->cell(0));
-        seen.clickReachedBoard = board->cellPictureHandle(0) != before;
-        // Whichever cell has the focus, it takes a click.
-        const std::string marks = testing::marksOf(*board);
-        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            board->cell(cell).setCellEnabled(true);
-        }
-        testing::type(*board, Qt::Key_Space);
-        seen.keyReachedBoard = testing::marksOf(*board) != marks;
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
-        seen.role = reader->role();
-        for (const QAccessible::Text text :
-             {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
-            seen.spoken += reader->text(text) + QLatin1Char('\n');
-        }
-        board->close();
-        seen.boardStayedOpen = board->isVisible();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+    EXPECT_EQ(reader->role(), QAccessible::AlertMessage);
+    QString spoken;  // everything a screen reader can read of the box
+    for (const QAccessible::Text text :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        spoken += reader->text(text) + QLatin1Char('\n');
+    }
+    EXPECT_TRUE(spoken.contains(box->text())) << spoken.toStdString();
 
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start(5);
-    playToTheEnd(QStringLiteral("Form2"));
+    // Nothing reaches the board meanwhile, and it stays.
+    const std::string marks = testing::marksOf(*board);
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        board->cell(cell).setCellEnabled(true);
+    }
+    click(board->cell(0));
+    testing::type(*board, Qt::Key_Space);
+    board->close();
+    testing::settle();
+    EXPECT_EQ(testing::marksOf(*board), marks);
+    EXPECT_TRUE(board->isVisible());
 
-    EXPECT_EQ(seen.boxes, 1);
-    EXPECT_TRUE(seen.text == QStringLiteral("Вы победили!") ||
-                seen.text == QStringLiteral("Вы проиграли!") ||
-                seen.text == QStringLiteral("Ничья"))
-        << seen.text.toStdString();
-    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
-    EXPECT_FALSE(seen.buttonHasIcon);
-    EXPECT_EQ(seen.title, QString()) << "the program's own name stands in for an empty title";
-    EXPECT_TRUE(seen.ownedByBoard);
-    EXPECT_TRUE(seen.boardStayedOpen);
-    EXPECT_FALSE(seen.clickReachedBoard);
-    EXPECT_FALSE(seen.keyReachedBoard);
-    EXPECT_EQ(seen.role, QAccessible::AlertMessage);
-    EXPECT_TRUE(seen.spoken.contains(seen.text)) << seen.spoken.toStdString();
+    box->button(QMessageBox::Ok)->click();
+    testing::settle();
     EXPECT_EQ(shownWindows(), QStringList{"Form3"});
 }
 

@@ -120,14 +120,22 @@ bool WindowLog::eventFilter(QObject* object, QEvent* event) {
     return false;
 }
 
+// The player acts and dismisses the message in the event loop's next round, as from a real box.
 RecordingApplication::RecordingApplication()
-    : application(std::make_unique<Application>([this](QWidget& parent, const QString& text) {
-          auto& board = static_cast<BoardView&>(parent);
-          messages.push_back({text, judge(board)});
-          if (during) {
-              during(board);
-          }
-      })) {}
+    : application(std::make_unique<Application>(
+          [this](QWidget& parent, const QString& text, const std::function<void()>& dismissed) {
+              auto& board = static_cast<BoardView&>(parent);
+              messages.push_back({text, judge(board)});
+              QMetaObject::invokeMethod(
+                  &board,
+                  [this, &board, dismissed] {
+                      if (during) {
+                          during(board);
+                      }
+                      dismissed();
+                  },
+                  Qt::QueuedConnection);
+          })) {}
 
 void playToTheEnd(const QString& name, std::string_view preference) {
     while (BoardView* board = shownBoard(name)) {

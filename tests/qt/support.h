@@ -78,8 +78,8 @@ struct ShownMessage {
     Verdict verdict;
 };
 
-// An application whose message box returns at once after recording, and first runs `during`
-// with the board, as if the player acted while the box is up.
+// An application whose message box records the message and, in the event loop's next round,
+// runs `during` with the board, as if the player acted while the box is up, then dismisses it.
 struct RecordingApplication {
     RecordingApplication();
     RecordingApplication(const RecordingApplication&) = delete;

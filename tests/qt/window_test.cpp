@@ -86,15 +86,13 @@ TEST(Menu, OpensWithFocusOnExitAndTabsThroughTheButtonsThenThePanel) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->focusWidget(), &menu->button(MenuButton::Command1));
 
+    // Tab goes where the program's focus goes, not along Qt's own chain.
     QStringList order;
-    QWidget* widget = &menu->button(MenuButton::Command1);
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            order << widget->objectName();
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != &menu->button(MenuButton::Command1));
-    EXPECT_EQ(order, QStringList({"Command1", "Command2", "Command3", "Command4", "Picture1"}));
+    for (int i = 0; i < 5; ++i) {
+        testing::type(*menu, Qt::Key_Tab);
+        order << menu->focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"Command2", "Command3", "Command4", "Picture1", "Command1"}));
 }
 
 TEST(Menu, ExitShowsItsIconAboveItsCaption) {
