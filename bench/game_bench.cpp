@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "game/board_window.h"
 #include "board/memory_board.h"
+#include "game/board_window.h"
 
 namespace kvarnely {
 namespace {

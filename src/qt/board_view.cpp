@@ -36,9 +36,8 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
         auto* cell = new CellWidget(this);
         cell->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
         cell->setGeometry(pixelRect(cellRect(i)));
-        connect(cell, &CellWidget::pressed, this, [this, i](EventTime time) {
-            emit cellPressed(i, time);
-        });
+        connect(cell, &CellWidget::pressed, this,
+                [this, i](EventTime time) { emit cellPressed(i, time); });
         connect(cell, &CellWidget::released, this, [this, cell](QPoint position, EventTime time) {
             emit cellReleased(cellAt(cell->mapTo(this, position)), time);
         });

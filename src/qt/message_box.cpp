@@ -18,9 +18,8 @@ void showMessageBox(QWidget& parent, const QString& text, std::function<void()> 
     box->setStandardButtons(QMessageBox::Ok);
     // Some platforms' styles put an icon on the button too.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
-    QObject::connect(box, &QDialog::finished, box, [dismissed = std::move(dismissed)] {
-        dismissed();
-    });
+    QObject::connect(box, &QDialog::finished, box,
+                     [dismissed = std::move(dismissed)] { dismissed(); });
     box->show();
 }
 

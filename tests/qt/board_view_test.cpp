@@ -60,9 +60,8 @@ TEST(BoardView, ReportsTheLeftButtonsPressAndReleaseWithTheCellUnderIt) {
         QSignalSpy releases(&view, &BoardView::cellReleased);
         QWindow* window = view.windowHandle();
         ASSERT_NE(window, nullptr);
-        const QPoint release = c.releasedOn < 0
-                                   ? view.cell(5).geometry().topRight() + QPoint(3, 0)
-                                   : view.cell(c.releasedOn).geometry().center();
+        const QPoint release = c.releasedOn < 0 ? view.cell(5).geometry().topRight() + QPoint(3, 0)
+                                                : view.cell(c.releasedOn).geometry().center();
         QTest::mousePress(window, c.button, {}, view.cell(5).geometry().center());
         QTest::mouseRelease(window, c.button, {}, release, 40);
         ASSERT_EQ(presses.count(), c.presses);
