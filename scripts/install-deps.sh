@@ -39,8 +39,13 @@ for group in "${@:-play}"; do
                 libgtest-dev libgmock-dev libbenchmark-dev
                 # the real program: a virtual display, clicks, screenshots, window properties
                 xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
+                # click to repaint, timed from outside the program (bench/x_latency.cpp)
+                libxtst-dev libxdamage-dev libxfixes-dev
                 # what a screen reader sees of it: a session bus, the accessibility bus, AT-SPI
                 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+                # what it hears: the Orca screen reader, logging its speech (script gives it a
+                # terminal to log to line by line, unshare a process table of its own)
+                orca procps bsdutils util-linux
                 # the package's checks and the artwork's generators
                 lintian appstream desktop-file-utils python3
             )

@@ -31,7 +31,7 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
       Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
       Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
       Picture2_(new BannerPanel(design.banner, this)),
-      announcement_(new Announcement(this)) {
+      announcements_{new Announcement(this), new Announcement(this)} {
     for (CellIndex i = 0; i < kCellCount; ++i) {
         auto* cell = new CellWidget(this);
         cell->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
@@ -50,8 +50,10 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
             emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
         }
     });
-    // The announcement stands behind the banner, out of sight.
-    announcement_->move(Picture2_->geometry().topLeft());
+    // The announcements stand behind the banner, out of sight.
+    for (Announcement* announcement : announcements_) {
+        announcement->move(Picture2_->geometry().topLeft());
+    }
     Picture2_->raise();
     setAccessibleName(toQString(design.levelName));
 }
@@ -108,14 +110,19 @@ void BoardView::nameCell(CellIndex cell, const QString& name) {
 void BoardView::announce(const QString& text) {
     const QString said = pending_.isEmpty() ? text : pending_ + QStringLiteral(", ") + text;
     pending_.clear();
-    announcement_->say(said);
+    say(said);
 }
 
 void BoardView::sayPending() {
     if (!pending_.isEmpty()) {
-        announcement_->say(pending_);
+        say(pending_);
         pending_.clear();
     }
+}
+
+void BoardView::say(const QString& text) {
+    announcements_.at(next_)->say(text);
+    next_ = 1 - next_;
 }
 
 CellWidget& BoardView::cell(CellIndex cell) const {

@@ -36,7 +36,8 @@ public:
     [[nodiscard]] QLabel& moveLabel(MoveLabel label) const;
     [[nodiscard]] const ImageList& imageList() const { return ImageList1_; }
     [[nodiscard]] BannerPanel& panel() const { return *Picture2_; }
-    [[nodiscard]] Announcement& announcement() const { return *announcement_; }
+    // The announcement said last.
+    [[nodiscard]] Announcement& announcement() const { return *announcements_.at(1 - next_); }
 
     void focusCell(CellIndex cell);
     // What a screen reader calls the cell from now on.
@@ -53,6 +54,7 @@ signals:
     void cellFocused(kvarnely::CellIndex cell);
 
 private:
+    void say(const QString& text);
     [[nodiscard]] std::optional<CellIndex> cellAt(QPoint position) const;
 
     ImageList ImageList1_;
@@ -60,7 +62,10 @@ private:
     QLabel* Label1_;
     QLabel* Label2_;
     BannerPanel* Picture2_;
-    Announcement* announcement_;
+    // Taken in turn: a screen reader that gets the same one shown twice within a moment takes
+    // the second showing for a repeat of the first, and the first text is lost.
+    std::array<Announcement*, 2> announcements_{};
+    std::size_t next_ = 0;
     QString pending_;  // the focused cell's new name, not yet said
 };
 

@@ -127,6 +127,7 @@ TEST_F(Accessibility, CellsAreButtonsNamedByPlaceAndMarkAfterMoves) {
     // The cells, the banner, and what the board announced: the cross on the focused cell and the
     // reply.
     EXPECT_EQ(children.size(), kCellCount + 2);
+    EXPECT_EQ(children.count(QStringLiteral("announcement")), 1);
     QAccessibleInterface* said = accessible(board->announcement());
     EXPECT_EQ(said->role(), QAccessible::Notification);
     EXPECT_EQ(said->text(QAccessible::Name),

@@ -1,0 +1,334 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays the built program by keys with the Orca screen reader listening, on a virtual X display:
+# one game on each level, one move at a time, and after each move Orca must have spoken the cross
+# on the focused cell and the computer's nought where it appeared.
+# Orca speaks into its debug log alone: no synthesizer is started.
+# Run it inside scripts/a11y_session.sh, which gives it the buses a screen reader needs.
+# Usage: orca_test.sh PATH/TO/kvarnely
+set -euo pipefail
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
+source "$here/../../scripts/x11_session.sh"
+
+take_binary 1 PATH/TO/kvarnely "$@"
+fail_prefix='FAIL: '
+log_header='--- program output ---'
+missing_prefix='FAIL: '
+reader=(/usr/bin/python3 "$here/read_cells.py")
+speech=(/usr/bin/python3 "$here/orca_speech.py")
+
+require_tools Xvfb openbox wmctrl xdotool xprop orca script pgrep /usr/bin/python3
+
+# In cell order, down the columns, as the program names its cells.
+places=('верхний левый' 'средний левый' 'нижний левый' 'верхний средний' 'центр'
+    'нижний средний' 'верхний правый' 'средний правый' 'нижний правый')
+# Orca is given this long to speak what a key changed; it takes a fraction of a second.
+patience=15
+
+orca_top=''
+
+# Orca runs under script, which gives it a terminal to log to line by line (into a file it would
+# write in blocks), and, where it works, under unshare, for a process table without any other
+# Orca of this user: Orca refuses to start beside one.
+orca_process() {
+    local pid=$orca_top child
+    for _ in 1 2 3 4; do
+        child=$(pgrep -P "$pid" | head -n 1) || return 1
+        [ "$(cat "/proc/$child/comm" 2>/dev/null)" = orca ] && echo "$child" && return 0
+        pid=$child
+    done
+    return 1
+}
+
+stop_orca() {
+    local orca
+    [ -n "$orca_top" ] || return 0
+    if orca=$(orca_process); then
+        kill "$orca" 2>/dev/null || true
+        # Orca sometimes hangs in its own shutdown.
+        for _ in $(seq 30); do
+            kill -0 "$orca" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$orca" 2>/dev/null || true
+    fi
+    kill "$orca_top" 2>/dev/null || true
+    wait "$orca_top" 2>/dev/null || true
+    orca_top=''
+}
+
+finish() {
+    stop_orca
+    cleanup
+}
+
+orca_log_tail() {
+    echo '--- end of the Orca log ---' >&2
+    tr -d '\r' <"$work/orca.log" | tail -n 40 >&2
+}
+
+start_orca() {
+    local home=$work/orca-home isolate=()
+    mkdir -p "$home/config" "$home/data" "$home/cache"
+    if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+        isolate=(unshare --pid --fork --mount-proc --kill-child)
+    fi
+    # Its settings start fresh in a home of its own; speech-dispatcher is never spawned (the
+    # spawn command fails), so nothing is said aloud, and the log still has every utterance.
+    HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+        SPEECHD_CMD=$(command -v false) SPEECHD_ADDRESS="unix_socket:$work/no-speechd" \
+        SHELL=/bin/sh "${isolate[@]}" script -qfec 'orca --debug-file /dev/tty' /dev/null \
+        </dev/null >"$work/orca.log" 2>&1 &
+    orca_top=$!
+    for _ in $(seq 300); do
+        grep -q 'ORCA: Startup complete' "$work/orca.log" && return 0
+        if ! kill -0 "$orca_top" 2>/dev/null; then
+            orca_log_tail
+            fail "Orca ended as it started (another Orca of this user running?)"
+        fi
+        sleep 0.1
+    done
+    orca_log_tail
+    fail "Orca did not start within 30 s"
+}
+
+# The time of Orca's last log line: what it speaks after the next keys is stamped later.
+now() {
+    "${speech[@]}" last "$work/orca.log"
+}
+
+# Prints "TIME<TAB>TEXT" for each utterance after time $1.
+heard_since() {
+    "${speech[@]}" heard "$work/orca.log" "$1"
+}
+
+# Waits until Orca has spoken, after time $1, each of the texts $3... (within an utterance), and
+# prints the time of the last of them to be spoken first. Fails when it has not within $patience
+# seconds, naming what $2, what is missing and everything heard.
+expect_heard() {
+    local since=$1 what=$2 started=$SECONDS heard text at latest missing
+    shift 2
+    while :; do
+        heard=$(heard_since "$since")
+        latest=$since
+        missing=()
+        for text in "$@"; do
+            at=$(grep -F -- "$text" <<<"$heard" | head -n 1 | cut -f1 || true)
+            if [ -z "$at" ]; then
+                missing+=("$text")
+            elif [[ $at > $latest ]]; then
+                latest=$at
+            fi
+        done
+        [ ${#missing[@]} -eq 0 ] && echo "$latest" && return 0
+        [ $((SECONDS - started)) -lt "$patience" ] || break
+        sleep 0.2
+    done
+    {
+        echo "FAIL: $what: Orca did not speak what it should"
+        printf '   expected: «%s»\n' "$@"
+        printf '   missing:  «%s»\n' "${missing[@]}"
+        echo "   heard since $since:"
+        if [ -n "$heard" ]; then
+            printf '%s\n' "$heard" | sed 's/^/     /'
+        else
+            echo "     (nothing)"
+        fi
+    } >&2
+    fail "$what: ${#missing[@]} of $# not heard"
+}
+
+keys() {
+    xdotool key --delay 30 "$@"
+}
+
+wait_focused() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 never got the keyboard focus"
+}
+
+# Prints the marks of the board's nine cells in cell order as a screen reader reads them
+# (пусто, крестик, нолик), or nothing unless all nine are read.
+board_marks() {
+    local seen cell word words=()
+    seen=$("${reader[@]}" "$app_pid" 2>>"$work/reader.log") || return 0
+    for cell in 0 1 2 3 4 5 6 7 8; do
+        word=$(sed -n "s/^push button|${places[cell]}: \([^|]*\)|.*/\1/p" <<<"$seen" | head -n 1)
+        [ -n "$word" ] || return 0
+        words+=("$word")
+    done
+    echo "${words[*]}"
+}
+
+# Whether the marks $1 (as board_marks prints them) end the game: a line of one mark, or no
+# empty cell.
+game_over() {
+    local -a mark
+    local line a b c
+    read -r -a mark <<<"$1"
+    for line in '0 1 2' '3 4 5' '6 7 8' '0 3 6' '1 4 7' '2 5 8' '0 4 8' '2 4 6'; do
+        read -r a b c <<<"$line"
+        [ "${mark[a]}" != пусто ] && [ "${mark[a]}" = "${mark[b]}" ] &&
+            [ "${mark[a]}" = "${mark[c]}" ] && return 0
+    done
+    [[ " ${mark[*]} " != *' пусто '* ]]
+}
+
+# Prints the cell to cross on the board with the marks $1: one that completes a line of crosses,
+# else one that stops a line of noughts, else the first empty one. Longer games, more moves heard.
+choose_cell() {
+    local -a mark
+    local mine line a b c cell
+    read -r -a mark <<<"$1"
+    for mine in крестик нолик; do
+        for line in '0 1 2' '3 4 5' '6 7 8' '0 3 6' '1 4 7' '2 5 8' '0 4 8' '2 4 6'; do
+            read -r a b c <<<"$line"
+            for cell in "$a $b $c" "$b $a $c" "$c $a $b"; do
+                read -r a b c <<<"$cell"
+                if [ "${mark[a]}" = пусто ] && [ "${mark[b]}" = "$mine" ] &&
+                    [ "${mark[c]}" = "$mine" ]; then
+                    echo "$a"
+                    return 0
+                fi
+            done
+        done
+    done
+    for cell in 0 1 2 3 4 5 6 7 8; do
+        [ "${mark[cell]}" = пусто ] && echo "$cell" && return 0
+    done
+}
+
+# The arrows that move the focus from cell $1 to cell $2.
+arrows() {
+    local from=$1 to=$2 path=()
+    while [ $((from / 3)) -lt $((to / 3)) ]; do path+=(Right) from=$((from + 3)); done
+    while [ $((from / 3)) -gt $((to / 3)) ]; do path+=(Left) from=$((from - 3)); done
+    while [ $((from % 3)) -lt $((to % 3)) ]; do path+=(Down) from=$((from + 1)); done
+    while [ $((from % 3)) -gt $((to % 3)) ]; do path+=(Up) from=$((from - 1)); done
+    echo "${path[*]}"
+}
+
+# Plays level $2, $1 Tabs from «Выход» in the menu: each move arrows the focus to the chosen cell
+# and crosses it, then the cross and the reply must be heard.
+play_level() {
+    local tabs=$1 level=$2 menu board box since focus=0 move=0 key target reply cell before after
+    local -a old new expected
+    step "$level: Tab x$tabs, Return on the menu"
+    menu=$(find_menu)
+    wait_still "$menu"
+    wait_focused "$menu"
+    since=$(now)
+    for _ in $(seq "$tabs"); do
+        keys Tab
+    done
+    since=$(expect_heard "$since" "the menu's $level button" "$level")
+    keys Return
+    board=$(find_other_window "$menu")
+    wait_still "$board"
+    wait_focused "$board"
+    since=$(expect_heard "$since" "the $level board opening" "$level" "${places[0]}: пусто")
+    echo "   heard the board's title and its focused cell"
+    for _ in $(seq 100); do
+        before=$(board_marks)
+        [ -n "$before" ] && break
+        sleep 0.2
+    done
+    [ -n "$before" ] || fail "the $level board's cells are not read through AT-SPI"
+
+    while :; do
+        move=$((move + 1))
+        read -r -a old <<<"$before"
+        target=$(choose_cell "$before")
+        if [ "$target" -ne "$focus" ]; then
+            # Each arrow's cell is spoken; the move's speech comes after the last one.
+            # shellcheck disable=SC2046  # one key a word
+            keys $(arrows "$focus" "$target")
+            focus=$target
+            since=$(expect_heard "$since" "$level move $move: the focus on cell $target" \
+                "${places[target]}: пусто")
+        fi
+        key=space
+        [ $((move % 2)) -eq 0 ] && key=Return
+        keys "$key"
+        after=''
+        for _ in $(seq 100); do
+            after=$(board_marks)
+            read -r -a new <<<"$after"
+            [ "${new[target]-}" = крестик ] && break
+            shown "$board" || break
+            sleep 0.1
+        done
+        expected=("${places[target]}: крестик")
+        if [ -z "$after" ]; then
+            # Only a full board closes by itself, and the last empty cell leaves no reply.
+            shown "$board" && fail "$level move $move: the cells can no longer be read"
+            echo "   move $move: $key on ${places[target]}; the board filled up and closed"
+        else
+            [ "${new[target]}" = крестик ] || fail "$level move $move: no cross in cell $target"
+            reply=''
+            for cell in 0 1 2 3 4 5 6 7 8; do
+                if [ "${new[cell]}" != "${old[cell]}" ] && [ "$cell" -ne "$target" ]; then
+                    if [ -n "$reply" ] || [ "${new[cell]}" != нолик ]; then
+                        fail "$level move $move: cell $cell went from ${old[cell]} to ${new[cell]}"
+                    fi
+                    reply=$cell
+                fi
+            done
+            if [ -n "$reply" ]; then
+                expected+=("${places[reply]}: нолик")
+                echo "   move $move: $key on ${places[target]}, the nought on ${places[reply]}"
+            else
+                echo "   move $move: $key on ${places[target]}, no nought"
+            fi
+        fi
+        since=$(expect_heard "$since" "$level move $move" "${expected[@]}")
+        printf '     heard «%s»\n' "${expected[@]}"
+        [ -n "$after" ] || break
+        if game_over "$after"; then
+            box=''
+            for _ in $(seq 100); do
+                box=$(dialog_of "$board")
+                [ -n "$box" ] && break
+                shown "$board" || break
+                sleep 0.1
+            done
+            if [ -n "$box" ]; then
+                echo "   the judge's message; Return"
+                wait_focused "$box"
+                keys Return
+            elif shown "$board"; then
+                fail "$level: the game is over, and neither a message came nor the board closed"
+            else
+                echo "   the board filled up and closed"
+            fi
+            break
+        fi
+        before=$after
+    done
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -c .)" -eq 1 ] && break
+        sleep 0.1
+    done
+}
+
+start_display 1280x1024x24
+trap finish EXIT
+echo "display $DISPLAY, program $binary"
+start_orca
+step "Orca is up; the program starts"
+since=$(now)
+start_program
+expect_heard "$since" "the menu opening" 'Программа "Кварнелы"' 'Выход' >/dev/null
+echo "   heard the menu's title and «Выход»"
+play_level 1 Специалист
+play_level 2 Профессионал
+play_level 3 Новичок
+step "menu: Return on Выход ends the program"
+wait_focused "$(find_menu)"
+keys Return
+expect_exit 5
+echo "PASS: Orca spoke every cross and every reply"
