@@ -222,3 +222,17 @@ wait_still() {
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# Keys go where the keyboard focus is, as a person types; nothing aims them at a window.
+keys() {
+    xdotool key --delay 30 "$@"
+}
+
+# Waits until window $1 has the keyboard focus.
+wait_focused() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 never got the keyboard focus"
+}

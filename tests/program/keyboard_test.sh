@@ -18,11 +18,6 @@ reader=(/usr/bin/python3 "$here/read_cells.py")
 
 require_tools Xvfb openbox wmctrl xdotool xprop import convert /usr/bin/python3
 
-# Keys go where the keyboard focus is, as a person types; nothing aims them at a window.
-keys() {
-    xdotool key --delay 30 "$@"
-}
-
 # Prints the cells of board $1 that show a mark (blue or navy pixels inside the frame).
 marked_cells() {
     local cell x y
@@ -34,15 +29,6 @@ marked_cells() {
             grep -c -e '#0000FF ' -e '#000080 ' || true)" -gt 0 ] && echo "$cell"
     done
     return 0
-}
-
-# Waits until window $1 has the keyboard focus.
-wait_focused() {
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 never got the keyboard focus"
 }
 
 # Case 1: from the menu, where "Выход" has the focus, $1 Tabs and Return open a level, which is

@@ -139,18 +139,6 @@ expect_heard() {
     fail "$what: ${#missing[@]} of $# not heard"
 }
 
-keys() {
-    xdotool key --delay 30 "$@"
-}
-
-wait_focused() {
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 never got the keyboard focus"
-}
-
 # Prints the marks of the board's nine cells in cell order as a screen reader reads them
 # (пусто, крестик, нолик), or nothing unless all nine are read.
 board_marks() {
