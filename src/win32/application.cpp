@@ -6,8 +6,8 @@
 #include "design/window_design.h"
 #include "win32/board_view.h"
 #include "win32/failure.h"
+#include "win32/keys.h"
 #include "win32/menu_view.h"
-#include "win32/text.h"
 
 namespace kvarnely::win32 {
 
@@ -38,16 +38,46 @@ int Application::run() {
         if (got == -1) {
             fail(L"Could not read the program's messages.");
         }
-        if (menu_ == nullptr || !menu_->dialogMessage(message)) {
+        if (!keyMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        // The message and every handler it ran are done: only now may the program end, and the
-        // windows closed meanwhile go.
-        program_.eventHandled();
+        // The message and every handler it ran are done: the windows closed meanwhile go.
         retired_.clear();
     }
     return static_cast<int>(message.wParam);
+}
+
+std::optional<WindowId> Application::windowOf(HWND window) const {
+    const HWND root = GetAncestor(window, GA_ROOT);
+    for (const auto& open : windows_) {
+        if (open != nullptr && root != nullptr && open->hwnd() == root) {
+            return open->id();
+        }
+    }
+    return std::nullopt;
+}
+
+// Every key of the program's windows is the program's, read here once and then dropped, so that
+// no control acts on a key by itself (a button pressing itself on Space). The system keys, Alt+F4
+// among them, go on to Windows.
+bool Application::keyMessage(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP &&
+        message.message != WM_CHAR && message.message != WM_DEADCHAR) {
+        return false;
+    }
+    const auto id = windowOf(message.hwnd);
+    if (!id) {
+        return false;
+    }
+    if (message.message == WM_KEYDOWN) {
+        program_.keyPressed(*id, keyPress(message.wParam, message.lParam, heldModifiers()));
+    }
+    return true;
+}
+
+BoardView& Application::board(WindowId id) const {
+    return static_cast<BoardView&>(*windows_[slot(id)]);
 }
 
 BannerLabel& Application::createMenu() {
@@ -85,12 +115,30 @@ void Application::endProgram() {
     PostQuitMessage(0);
 }
 
-void Application::showMessage(WindowId board, std::string_view text) {
-    const std::wstring message = wide(text);
-    const std::wstring title = wide(kProgramName);
-    if (MessageBoxW(windows_[slot(board)]->hwnd(), message.c_str(), title.c_str(), MB_OK) == 0) {
-        fail(L"Could not show the message " + message + L".");
+void Application::restoreWindow(WindowId id) {
+    windows_[slot(id)]->restore();
+}
+
+void Application::focusCell(WindowId board, CellIndex cell) {
+    this->board(board).focusCell(cell);
+}
+
+void Application::focusMenuControl(std::string_view control) {
+    if (menu_ != nullptr) {
+        menu_->focusControl(control);
     }
+}
+
+void Application::nameCell(WindowId board, CellIndex cell, std::string_view name) {
+    this->board(board).nameCell(cell, name);
+}
+
+void Application::announce(WindowId board, std::string_view text) {
+    this->board(board).announce(text);
+}
+
+void Application::showMessage(WindowId board, std::string_view text) {
+    this->board(board).showMessage(text);
 }
 
 }  // namespace kvarnely::win32

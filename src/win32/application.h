@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/program.h"
@@ -14,6 +15,7 @@
 
 namespace kvarnely::win32 {
 
+class BoardView;
 class MenuView;
 
 // The Windows program for one run: it builds the windows for the program, runs the message loop
@@ -37,13 +39,24 @@ public:
     void showWindow(WindowId id) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
+    void restoreWindow(WindowId id) override;
+    void focusCell(WindowId board, CellIndex cell) override;
+    void focusMenuControl(std::string_view control) override;
+    void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
+    void announce(WindowId board, std::string_view text) override;
     void showMessage(WindowId board, std::string_view text) override;
 
 private:
+    // The open window whose top-level window that is, if any.
+    [[nodiscard]] std::optional<WindowId> windowOf(HWND window) const;
+    // Reports a key message of one of the program's windows; false for any other message.
+    [[nodiscard]] bool keyMessage(const MSG& message);
+    [[nodiscard]] BoardView& board(WindowId id) const;
+
     Screen screen_;
     Resources resources_;
     std::array<std::unique_ptr<ToolWindow>, 4> windows_;  // by WindowId
-    MenuView* menu_ = nullptr;                            // the open menu, for its dialog keys
+    MenuView* menu_ = nullptr;                            // the open menu
     // Closed, hidden and without input; destroyed once the current message is done.
     std::vector<std::unique_ptr<ToolWindow>> retired_;
     Program program_{*this};

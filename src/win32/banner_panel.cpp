@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/banner_panel.h"
 
+#include <utility>
+
 #include "win32/text.h"
 
 namespace kvarnely::win32 {
@@ -47,9 +49,10 @@ void PanelLabel::draw(HDC dc, const Screen& screen) const {
 }
 
 BannerPanel::BannerPanel(const BannerDesign& design, HWND parent, DWORD extraStyle,
-                         Resources& resources, const Screen& screen)
+                         Resources& resources, const Screen& screen, std::function<void()> focused)
     : art_(resources.banner(design.bitmap)),
       screen_(screen),
+      focused_(std::move(focused)),
       line_(design.line, *this, resources),
       address_(design.address, *this, resources) {
     // Its window text is what a screen reader says for it.
@@ -66,6 +69,15 @@ void BannerPanel::changed() {
 
 LRESULT BannerPanel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_SETFOCUS:
+            changed();
+            if (focused_) {
+                focused_();
+            }
+            return 0;
+        case WM_KILLFOCUS:
+            changed();
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // painted whole in WM_PAINT, so the moving line does not flicker
         case WM_PAINT: {
@@ -98,26 +110,31 @@ LRESULT BannerPanel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The bitmap from the inner corner at the screen's scale, cut off at the inner edges, then the
+// The bitmap from the inner corner at the screen's size, cut off at the inner edges, then the
 // labels over it.
 void BannerPanel::paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const HDC art = CreateCompatibleDC(dc);
     if (art != nullptr) {
         const HGDIOBJ previous = SelectObject(art, art_.bitmap);
-        const int width = MulDiv(art_.width, screen_.dpi(), kBaseDpi * art_.scale);
-        const int height = MulDiv(art_.height, screen_.dpi(), kBaseDpi * art_.scale);
-        // Art drawn for this density is copied as it is; any other is smoothed to size.
-        if (width != art_.width || height != art_.height) {
+        if (art_.exact) {
+            BitBlt(dc, 0, 0, art_.width, art_.height, art, 0, 0, SRCCOPY);
+        } else {
             SetStretchBltMode(dc, HALFTONE);
             SetBrushOrgEx(dc, 0, 0, nullptr);
+            StretchBlt(dc, 0, 0, art_.shownWidth, art_.shownHeight, art, 0, 0, art_.width,
+                       art_.height, SRCCOPY);
         }
-        StretchBlt(dc, 0, 0, width, height, art, 0, 0, art_.width, art_.height, SRCCOPY);
         SelectObject(art, previous);
         DeleteDC(art);
     }
     line_.draw(dc, screen_);
     address_.draw(dc, screen_);
+    if (GetFocus() == hwnd()) {
+        RECT inside = client;
+        InflateRect(&inside, -1, -1);
+        DrawFocusRect(dc, &inside);
+    }
 }
 
 }  // namespace kvarnely::win32

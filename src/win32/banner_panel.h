@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "banner/banner.h"
@@ -38,11 +39,12 @@ private:
 };
 
 // A window's advertising panel: a picture box with a sunken frame showing the banner bitmap
-// unscaled from its inner corner, with the line and the web address over it.
+// from its inner corner, with the line and the web address over it. Where it can take the
+// keyboard focus, it reports getting it.
 class BannerPanel final : public Window {
 public:
     BannerPanel(const BannerDesign& design, HWND parent, DWORD extraStyle, Resources& resources,
-                const Screen& screen);
+                const Screen& screen, std::function<void()> focused = {});
 
     [[nodiscard]] PanelLabel& line() { return line_; }
     void changed();
@@ -55,6 +57,7 @@ private:
 
     const BannerArt& art_;
     const Screen& screen_;
+    std::function<void()> focused_;
     PanelLabel line_;
     PanelLabel address_;
 };

@@ -1,36 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/board_view.h"
 
-#include "board/cell_name.h"
+#include <oleacc.h>
+
 #include "design/window_design.h"
+#include "win32/accessible.h"
 #include "win32/application.h"
+#include "win32/failure.h"
 #include "win32/text.h"
 
 namespace kvarnely::win32 {
 
+namespace {
+
+// Posted to the board by showMessage: the message box waits for its own loop, outside the
+// program's handlers.
+constexpr UINT kShowMessage = WM_APP + 1;
+// Windows 8's event for a live region, which Windows 7's headers do not name.
+constexpr DWORD kLiveRegionChanged = 0x8019;
+
+}  // namespace
+
 BoardView::BoardView(Application& application, WindowId id, const ImageList& images)
-    : ToolWindow(application, id), ImageList1_(images) {
+    : ToolWindow(application, id),
+      ImageList1_(images),
+      levelName_(wide(windowDesign(id).accessibleName)) {
     const BoardDesign& design = boardDesign(id);
     for (CellIndex i = 0; i < kCellCount; ++i) {
-        auto& cell = Picture1_[static_cast<std::size_t>(i)];
-        cell = std::make_unique<CellWindow>(
+        Picture1_[static_cast<std::size_t>(i)] = std::make_unique<CellWindow>(
             hwnd(), screen_.rect(cellRect(i)), application.resources().markSize(),
-            CellWindow::Events{[this, i] { clicked(i); },
-                               [this](BoardKey key) { keyPressed(key); }});
-        cell->setName(wide(cellName(*this, i)));
+            CellWindow::Events{[this, i](EventTime time) {
+                                   if (live()) {
+                                       application_.program().cellPressed(id_, i, time);
+                                   }
+                               },
+                               [this](POINT at, EventTime time) {
+                                   if (live()) {
+                                       application_.program().cellReleased(id_, cellAt(at), time);
+                                   }
+                               },
+                               [this, i] {
+                                   if (live()) {
+                                       application_.program().cellFocused(id_, i);
+                                   }
+                               }});
     }
     Picture2_ =
         std::make_unique<BannerPanel>(design.banner, hwnd(), 0, application.resources(), screen_);
+    // Below the client area: there, but never seen.
+    const RECT below = screen_.rect({0, design.clientHeight, kCellSize, kCellSize});
+    spoken_ =
+        check(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, below.left,
+                              below.top, below.right - below.left, below.bottom - below.top, hwnd(),
+                              nullptr, GetModuleHandleW(nullptr), nullptr),
+              L"Could not create the board's announcements.");
+}
+
+CellWindow& BoardView::cell(CellIndex cell) const {
+    return *Picture1_.at(static_cast<std::size_t>(cell));
 }
 
 void BoardView::setCellPicture(CellIndex cell, Image image) {
-    CellWindow& target = *Picture1_.at(static_cast<std::size_t>(cell));
-    target.setPicture(application_.resources().mark(image), ImageList1_.handleOf(image));
-    target.setName(wide(cellName(*this, cell)));
+    this->cell(cell).setPicture(application_.resources().mark(image), ImageList1_.handleOf(image));
 }
 
 Handle BoardView::cellPictureHandle(CellIndex cell) const {
-    return Picture1_.at(static_cast<std::size_t>(cell))->pictureHandle();
+    return this->cell(cell).pictureHandle();
 }
 
 Handle BoardView::imagePictureHandle(Image image) const {
@@ -38,11 +73,11 @@ Handle BoardView::imagePictureHandle(Image image) const {
 }
 
 void BoardView::setCellEnabled(CellIndex cell, bool enabled) {
-    Picture1_.at(static_cast<std::size_t>(cell))->setCellEnabled(enabled);
+    this->cell(cell).setCellEnabled(enabled);
 }
 
 bool BoardView::cellEnabled(CellIndex cell) const {
-    return Picture1_.at(static_cast<std::size_t>(cell))->cellEnabled();
+    return this->cell(cell).cellEnabled();
 }
 
 void BoardView::setLabelText(MoveLabel label, const std::string& text) {
@@ -53,21 +88,61 @@ std::string BoardView::labelText(MoveLabel label) const {
     return label == MoveLabel::Label1 ? Label1_ : Label2_;
 }
 
-// The keyboard focus stands on the cell the program says has it.
-void BoardView::focus() {
-    if (const auto cell = application_.program().focusedCell(id_)) {
-        SetFocus(Picture1_.at(static_cast<std::size_t>(*cell))->hwnd());
+void BoardView::focusCell(CellIndex cell) {
+    SetFocus(this->cell(cell).hwnd());
+}
+
+void BoardView::nameCell(CellIndex cell, std::string_view name) {
+    this->cell(cell).setName(wide(name));
+}
+
+// Said where the focus is not: a live region's change, and an alert for readers that know no
+// live regions.
+void BoardView::announce(std::string_view text) {
+    SetWindowTextW(spoken_, wide(text).c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, spoken_, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(kLiveRegionChanged, spoken_, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, spoken_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void BoardView::showMessage(std::string_view text) {
+    message_ = wide(text);
+    if (PostMessageW(hwnd(), kShowMessage, 0, 0) == 0) {
+        fail(L"Could not show the message " + message_ + L".");
     }
 }
 
-void BoardView::clicked(CellIndex cell) {
-    application_.program().cellClicked(id_, cell);
-    focus();
+std::optional<CellIndex> BoardView::cellAt(POINT point) const {
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        const RECT box = screen_.rect(cellRect(i));
+        if (PtInRect(&box, point) != 0) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
-void BoardView::keyPressed(BoardKey key) {
-    application_.program().keyPressed(id_, key);
-    focus();
+LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case kShowMessage: {
+            const std::wstring title = wide(kProgramName);
+            if (MessageBoxW(hwnd(), message_.c_str(), title.c_str(), MB_OK) == 0) {
+                fail(L"Could not show the message " + message_ + L".");
+            }
+            // May close the board: nothing of it is touched afterwards.
+            application_.program().messageDismissed();
+            return 0;
+        }
+        case WM_GETOBJECT:
+            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {levelName_, {}});
+                object != 0) {
+                return object;
+            }
+            break;
+        default:
+            break;
+    }
+    return ToolWindow::handle(message, wParam, lParam);
 }
 
 }  // namespace kvarnely::win32

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/board.h"
 #include "board/image_list.h"
@@ -15,8 +17,9 @@
 namespace kvarnely::win32 {
 
 // A board window built from its design: nine cells, the banner panel, the two move labels
-// (texts only: they never show) and the image list with the marks. The game reaches it only as
-// a Board.
+// (texts only: they never show), the line a screen reader is told the computer's replies on and
+// the image list with the marks. The game reaches it only as a Board; the cells' presses,
+// releases and focus go to the program as they come.
 static_assert(!kMoveLabelsShown, "the move labels are kept as texts only");
 
 class BoardView final : public ToolWindow, public Board {
@@ -33,18 +36,29 @@ public:
 
     [[nodiscard]] BannerLabel& line() { return Picture2_->line(); }
 
+    void focusCell(CellIndex cell);
+    void nameCell(CellIndex cell, std::string_view name);
+    void announce(std::string_view text);
+    // Shows the judge's message once the program's current event is over, then reports its
+    // dismissal.
+    void showMessage(std::string_view text);
+
 protected:
-    void focus() override;
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void clicked(CellIndex cell);
-    void keyPressed(BoardKey key);
+    [[nodiscard]] CellWindow& cell(CellIndex cell) const;
+    // The cell whose box holds the point of the board's client area, if any.
+    [[nodiscard]] std::optional<CellIndex> cellAt(POINT point) const;
 
     ImageList ImageList1_;
     std::array<std::unique_ptr<CellWindow>, kCellCount> Picture1_;
     std::unique_ptr<BannerPanel> Picture2_;
     std::string Label1_;
     std::string Label2_;
+    HWND spoken_ = nullptr;   // holds the latest announcement as its text, out of sight
+    std::wstring message_;    // the judge's message on its way
+    std::wstring levelName_;  // what a screen reader calls the window
 };
 
 }  // namespace kvarnely::win32

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/cell_window.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <utility>
 
+#include "win32/accessible.h"
+
 namespace kvarnely::win32 {
 
 CellWindow::CellWindow(HWND board, const RECT& box, int markSize, Events events)
-    : markSize_(markSize), events_(std::move(events)) {
+    : board_(board), markSize_(markSize), events_(std::move(events)) {
     create(kCellClass, L"", WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE, box, board, L"a cell");
 }
 
@@ -20,6 +23,7 @@ void CellWindow::setPicture(HICON picture, Handle handle) {
 
 void CellWindow::setName(const std::wstring& name) {
     SetWindowTextW(hwnd(), name.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT CellWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -32,38 +36,35 @@ LRESULT CellWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_SETFOCUS:
+            InvalidateRect(hwnd(), nullptr, TRUE);
+            events_.focused();
+            return 0;
         case WM_KILLFOCUS:
             InvalidateRect(hwnd(), nullptr, TRUE);
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB;
-        case WM_KEYDOWN:
-            if (const auto key = boardKey(wParam)) {
-                events_.key(*key);
-                return 0;
-            }
-            break;
-        // A click is a press and a release of the left button, both inside the cell.
         case WM_LBUTTONDOWN:
-            pressed_ = true;
+            events_.pressed(static_cast<EventTime>(GetMessageTime()));
+            // The release comes here wherever the pointer has gone.
             SetCapture(hwnd());
             return 0;
         case WM_LBUTTONUP: {
-            const bool wasPressed = pressed_;
-            pressed_ = false;
-            ReleaseCapture();
-            RECT client;
-            GetClientRect(hwnd(), &client);
-            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (wasPressed && PtInRect(&client, at)) {
-                // May close the board: nothing of this window is touched afterwards.
-                events_.clicked();
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            MapWindowPoints(hwnd(), board_, &at, 1);
+            const auto time = static_cast<EventTime>(GetMessageTime());
+            if (GetCapture() == hwnd()) {
+                ReleaseCapture();
             }
+            // May close the board: nothing of this window is touched afterwards.
+            events_.released(at, time);
             return 0;
         }
-        case WM_CAPTURECHANGED:
-            pressed_ = false;
-            return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam,
+                                                        {std::nullopt, ROLE_SYSTEM_PUSHBUTTON});
+                object != 0) {
+                return object;
+            }
+            break;
         default:
             break;
     }
@@ -82,28 +83,6 @@ void CellWindow::paint(HDC dc) {
         InflateRect(&inside, -1, -1);
         DrawFocusRect(dc, &inside);
     }
-}
-
-std::optional<BoardKey> CellWindow::boardKey(WPARAM key) {
-    switch (key) {
-        case VK_UP:
-            return BoardKey::Up;
-        case VK_DOWN:
-            return BoardKey::Down;
-        case VK_LEFT:
-            return BoardKey::Left;
-        case VK_RIGHT:
-            return BoardKey::Right;
-        case VK_TAB:
-            return GetKeyState(VK_SHIFT) < 0 ? BoardKey::BackTab : BoardKey::Tab;
-        case VK_SPACE:
-            return BoardKey::Space;
-        case VK_RETURN:
-            return BoardKey::Return;
-        default:
-            break;
-    }
-    return std::nullopt;
 }
 
 }  // namespace kvarnely::win32

@@ -2,10 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "app/board_focus.h"
+#include "app/input.h"
 #include "board/board.h"
 #include "win32/window.h"
 
@@ -14,12 +13,14 @@ namespace kvarnely::win32 {
 // A board cell: a picture box with a sunken frame showing its mark unscaled from the inner
 // corner, cut off at the inner edge. It remembers the handle of the picture it was given and its
 // own enabled flag, which never changes its look. Its window text is its name for a screen
-// reader. Clicks and keys go to the board as they come; it decides nothing.
+// reader, who hears it as a button. It reports the left button going down and coming up (the
+// place in its board's client area), and getting the keyboard focus; it decides nothing.
 class CellWindow final : public Window {
 public:
     struct Events {
-        std::function<void()> clicked;
-        std::function<void(BoardKey)> key;
+        std::function<void(EventTime)> pressed;
+        std::function<void(POINT, EventTime)> released;
+        std::function<void()> focused;
     };
 
     CellWindow(HWND board, const RECT& box, int markSize, Events events);
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] Handle pictureHandle() const { return handle_; }
     void setCellEnabled(bool enabled) { enabled_ = enabled; }
     [[nodiscard]] bool cellEnabled() const { return enabled_; }
+    // Sets the name and tells screen readers that it changed.
     void setName(const std::wstring& name);
 
 protected:
@@ -35,14 +37,13 @@ protected:
 
 private:
     void paint(HDC dc);
-    [[nodiscard]] static std::optional<BoardKey> boardKey(WPARAM key);
 
+    HWND board_;
     int markSize_;
     Events events_;
     HICON picture_ = nullptr;
     Handle handle_ = 0;
     bool enabled_ = true;
-    bool pressed_ = false;
 };
 
 }  // namespace kvarnely::win32

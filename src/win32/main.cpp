@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
+#include <objbase.h>
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -45,6 +47,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
         return command.exitCode;
     }
 
-    kvarnely::win32::Application application(instance);
-    return application.run();
+    // The objects a screen reader asks the windows for reach it through COM.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    int status = 0;
+    {
+        kvarnely::win32::Application application(instance);
+        status = application.run();
+    }
+    if (com) {
+        CoUninitialize();
+    }
+    return status;
 }

@@ -11,7 +11,7 @@ namespace kvarnely::win32 {
 
 namespace {
 
-constexpr int kFirstButtonId = 100;  // clear of IDOK and IDCANCEL, which dialog keys send
+constexpr int kFirstButtonId = 100;
 
 }  // namespace
 
@@ -19,8 +19,12 @@ constexpr int kFirstButtonId = 100;  // clear of IDOK and IDCANCEL, which dialog
 MenuView::MenuView(Application& application) : ToolWindow(application, WindowId::Form3) {
     for (const std::string_view name : kMenuTabOrder) {
         if (name == kMenuPanelName) {
-            Picture1_ = std::make_unique<BannerPanel>(kMenuBanner, hwnd(), WS_TABSTOP,
-                                                      application.resources(), screen_);
+            Picture1_ = std::make_unique<BannerPanel>(
+                kMenuBanner, hwnd(), WS_TABSTOP, application.resources(), screen_, [this] {
+                    if (live()) {
+                        application_.program().menuControlFocused(kMenuPanelName);
+                    }
+                });
             continue;
         }
         for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
@@ -30,8 +34,9 @@ MenuView::MenuView(Application& application) : ToolWindow(application, WindowId:
             }
             const RECT box = screen_.rect(design.box);
             const std::wstring caption = wide(design.caption);
-            // The button with the icon is drawn here; its caption stays its window text.
-            const DWORD kind = design.showsIcon ? BS_OWNERDRAW : BS_PUSHBUTTON;
+            // The button with the icon is drawn here; its caption stays its window text. Each
+            // tells when it gets the focus.
+            const DWORD kind = (design.showsIcon ? BS_OWNERDRAW : BS_PUSHBUTTON) | BS_NOTIFY;
             buttons_[i] =
                 check(CreateWindowExW(
                           0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind,
@@ -45,56 +50,49 @@ MenuView::MenuView(Application& application) : ToolWindow(application, WindowId:
     }
 }
 
-bool MenuView::dialogMessage(MSG& message) {
-    return hwnd() != nullptr && IsDialogMessageW(hwnd(), &message) != 0;
-}
-
-void MenuView::focus() {
-    HWND target = lastFocus_;
-    if (target == nullptr || !IsWindow(target)) {
-        for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
-            if (kMenuButtons[i].name == kMenuStartFocus) {
-                target = buttons_[i];
-            }
+void MenuView::focusControl(std::string_view name) {
+    if (name == kMenuPanelName) {
+        SetFocus(Picture1_->hwnd());
+        return;
+    }
+    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+        if (kMenuButtons[i].name == name) {
+            SetFocus(buttons_[i]);
         }
     }
-    SetFocus(target);
+}
+
+const ButtonDesign* MenuView::design(HWND button) const {
+    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+        if (buttons_[i] == button) {
+            return &kMenuButtons[i];
+        }
+    }
+    return nullptr;
 }
 
 LRESULT MenuView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
-                // Return on a button the dialog keys do not know as a push button comes as IDOK:
-                // it presses the focused one.
-                click(LOWORD(wParam) == IDOK ? GetFocus() : reinterpret_cast<HWND>(lParam));
-                return 0;
+            if (const ButtonDesign* button = design(reinterpret_cast<HWND>(lParam));
+                button != nullptr && live()) {
+                if (HIWORD(wParam) == BN_CLICKED) {
+                    application_.program().menuButton(button->button);
+                    return 0;
+                }
+                if (HIWORD(wParam) == BN_SETFOCUS) {
+                    application_.program().menuControlFocused(button->name);
+                    return 0;
+                }
             }
             break;
         case WM_DRAWITEM:
             drawIconButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focused = GetFocus();
-                if (focused != nullptr && IsChild(hwnd(), focused)) {
-                    lastFocus_ = focused;
-                }
-            }
-            break;
         default:
             break;
     }
     return ToolWindow::handle(message, wParam, lParam);
-}
-
-void MenuView::click(HWND button) {
-    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
-        if (buttons_[i] == button) {
-            application_.program().menuButton(kMenuButtons[i].button);
-            return;
-        }
-    }
 }
 
 // A push button with its icon centred above its caption, the pair centred in the button.

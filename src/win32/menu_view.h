@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "design/menu_design.h"
 #include "win32/banner_panel.h"
@@ -11,27 +12,26 @@
 namespace kvarnely::win32 {
 
 // The level menu built from its design: four push buttons, "Выход" with its icon above its
-// caption, over the banner panel; Tab and Shift+Tab in the designed order, Space and Return
-// press the focused button.
+// caption, over the banner panel. A button clicked and a control given the keyboard focus go to
+// the program as they come.
 class MenuView final : public ToolWindow {
 public:
     explicit MenuView(Application& application);
 
     [[nodiscard]] BannerLabel& line() { return Picture1_->line(); }
-    // The dialog keys: Tab, Shift+Tab, Space and Return on the buttons.
-    [[nodiscard]] bool dialogMessage(MSG& message);
+    // Gives the control of that name the keyboard focus.
+    void focusControl(std::string_view name);
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void focus() override;
 
 private:
     void drawIconButton(const DRAWITEMSTRUCT& item) const;
-    void click(HWND button);
+    // The design of the button with that window, if it is one of the menu's.
+    [[nodiscard]] const ButtonDesign* design(HWND button) const;
 
     std::array<HWND, kMenuButtons.size()> buttons_{};  // in kMenuButtons' order
     std::unique_ptr<BannerPanel> Picture1_;
-    HWND lastFocus_ = nullptr;
 };
 
 }  // namespace kvarnely::win32

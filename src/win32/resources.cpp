@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "app/art_scale.h"
 #include "design/board_design.h"
 #include "design/menu_design.h"
+#include "win32/dense_art.h"
 #include "win32/failure.h"
 #include "win32/resource_ids.h"
 #include "win32/text.h"
@@ -12,6 +14,10 @@
 namespace kvarnely::win32 {
 
 namespace {
+
+// The program's icon in the task switcher and in the title bar, in pixels at 96 dots per inch.
+constexpr int kProgramIconSize = 32;
+constexpr int kSmallProgramIconSize = 16;
 
 HFONT messageFont() {
     NONCLIENTMETRICSW metrics{};
@@ -27,13 +33,13 @@ HFONT messageFont() {
 Resources::Resources(HINSTANCE instance, const Screen& screen)
     : instance_(instance),
       screen_(screen),
-      markSize_(screen.scaled(kMarkSize)),
-      exitSize_(screen.scaled(kButtonIconSize)),
-      cross_(icon(IDI_CROSS, markSize_, L"the cross")),
-      nought_(icon(IDI_NOUGHT, markSize_, L"the nought")),
-      exit_(icon(IDI_EXIT, exitSize_, L"the exit button's icon")),
-      program_(icon(IDI_PROGRAM, GetSystemMetrics(SM_CXICON), L"the program's icon")),
-      programSmall_(icon(IDI_PROGRAM, GetSystemMetrics(SM_CXSMICON), L"the program's icon")),
+      markSize_(denseIconSize(kMarkSize, screen.ratio())),
+      exitSize_(denseIconSize(kButtonIconSize, screen.ratio())),
+      cross_(icon(IDI_CROSS, kMarkSize, L"the cross")),
+      nought_(icon(IDI_NOUGHT, kMarkSize, L"the nought")),
+      exit_(icon(IDI_EXIT, kButtonIconSize, L"the exit button's icon")),
+      program_(icon(IDI_PROGRAM, kProgramIconSize, L"the program's icon")),
+      programSmall_(icon(IDI_PROGRAM, kSmallProgramIconSize, L"the program's icon")),
       banners_{bannerArt(IDB_BANNER_MENU, L"the menu's banner"),
                bannerArt(IDB_BANNER_BOARD, L"the boards' banner")},
       buttonFont_(messageFont()) {}
@@ -74,23 +80,29 @@ HFONT Resources::font(const FontDesign& design) {
     return handle;
 }
 
-HICON Resources::icon(int id, int size, const wchar_t* what) const {
-    return static_cast<HICON>(
-        check(LoadImageW(instance_, MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0),
-              std::wstring(L"Could not load ") + what + L"."));
+HICON Resources::icon(int id, int pixels, const wchar_t* what) const {
+    return check(denseIcon(instance_, id, pixels, screen_.ratio()),
+                 std::wstring(L"Could not load ") + what + L".");
 }
 
-// The art drawn for the screen's scale if there is some, else the next smaller.
+// The art drawn for the density the screen gets, or failing that the densest below it.
 BannerArt Resources::bannerArt(int id, const wchar_t* what) const {
-    for (int scale = screen_.artScale();; --scale) {
-        const auto bitmap = static_cast<HBITMAP>(LoadImageW(
-            instance_, MAKEINTRESOURCEW(id + scale - 1), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const ArtChoice choice = artFor(screen_.ratio());
+    for (int density = choice.density;; --density) {
+        const auto bitmap =
+            static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(id + density - 1),
+                                            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         if (bitmap != nullptr) {
             BITMAP info{};
             GetObjectW(bitmap, sizeof(info), &info);
-            return {bitmap, info.bmWidth, info.bmHeight, scale};
+            return {bitmap,
+                    info.bmWidth,
+                    info.bmHeight,
+                    devicePixels(info.bmWidth / density, screen_.ratio()),
+                    devicePixels(info.bmHeight / density, screen_.ratio()),
+                    choice.exact && density == choice.density};
         }
-        if (scale == 1) {
+        if (density == 1) {
             fail(std::wstring(L"Could not load ") + what + L".");
         }
     }

@@ -12,16 +12,20 @@
 
 namespace kvarnely::win32 {
 
-// A banner bitmap with the size of its art in pixels and the scale it was drawn for.
+// A banner bitmap with the size of its art in pixels, and the size it is shown at on the screen:
+// the same when it was drawn for the screen's density, and then copied as it is.
 struct BannerArt {
     HBITMAP bitmap = nullptr;
     int width = 0;
     int height = 0;
-    int scale = 1;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    bool exact = true;
 };
 
 // The pictures and fonts of the program, loaded once for all its windows at the sizes the
-// screen asks for. A picture or font that cannot be had ends the run, saying which.
+// screen asks for, each picture from the art its density gets. A picture or font that cannot be
+// had ends the run, saying which.
 class Resources {
 public:
     Resources(HINSTANCE instance, const Screen& screen);
@@ -42,7 +46,7 @@ public:
     [[nodiscard]] HFONT buttonFont() const { return buttonFont_; }
 
 private:
-    HICON icon(int id, int size, const wchar_t* what) const;
+    HICON icon(int id, int pixels, const wchar_t* what) const;
     BannerArt bannerArt(int id, const wchar_t* what) const;
 
     HINSTANCE instance_;

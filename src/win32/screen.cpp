@@ -18,8 +18,4 @@ RECT Screen::rect(const TwipRect& box) const {
     return {left, top, left + pixels(box.width), top + pixels(box.height)};
 }
 
-int Screen::artScale() const {
-    return artDensity(static_cast<double>(dpi_) / kBaseDpi);
-}
-
 }  // namespace kvarnely::win32

@@ -18,8 +18,8 @@ public:
     // A size given in pixels at 96 dots per inch, on this screen.
     [[nodiscard]] int scaled(int pixels) const { return pixelsAt(pixels * kTwipsPerPixel, dpi_); }
     [[nodiscard]] RECT rect(const TwipRect& box) const;
-    // Which art suits the screen: 1, 2 or 3 times the pixels.
-    [[nodiscard]] int artScale() const;
+    // Device pixels to a pixel at 96 dots per inch.
+    [[nodiscard]] double ratio() const { return static_cast<double>(dpi_) / kBaseDpi; }
 
 private:
     explicit Screen(int dpi) : dpi_(dpi) {}

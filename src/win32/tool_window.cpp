@@ -46,16 +46,24 @@ void ToolWindow::open() {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd(), SW_SHOWNORMAL);
     SetForegroundWindow(hwnd());
-    focus();
 }
 
 void ToolWindow::retire() {
+    live_ = false;
     KillTimer(hwnd(), kTimer1);
     EnableWindow(hwnd(), FALSE);
     ShowWindow(hwnd(), SW_HIDE);
 }
 
+void ToolWindow::restore() {
+    ShowWindow(hwnd(), SW_RESTORE);
+}
+
 LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!live_) {
+        // Its end is the program's to make, once the current message is done.
+        return message == WM_CLOSE ? 0 : Window::handle(message, wParam, lParam);
+    }
     switch (message) {
         case WM_CLOSE:
             application_.program().closeRequested(id_);
@@ -66,9 +74,17 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
+        // Not to Windows, which would give the focus to the window itself: the program says
+        // which control gets it.
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                focus();
+                application_.program().windowActivated(id_);
+                return 0;
+            }
+            break;
+        case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED) {
+                application_.program().windowMinimised(id_);
                 return 0;
             }
             break;

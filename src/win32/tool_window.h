@@ -11,25 +11,30 @@ namespace kvarnely::win32 {
 class Application;
 
 // What the four windows share: a fixed-size tool window with a caption and a close box only,
-// not in the task bar, with its banner timer. Its close box only asks the program; its timer
-// reports each tick.
+// not in the task bar, with its banner timer. Its close box, its timer, its activation and its
+// minimising are reported to the program, until it is retired.
 class ToolWindow : public Window {
 public:
     ToolWindow(Application& application, WindowId id);
 
-    // Shows the window for the first time, centred by its frame, and gives it the keyboard.
+    [[nodiscard]] WindowId id() const { return id_; }
+    // Shows the window for the first time, centred by its frame, as the active window.
     void open();
     // Hides the window for good and stops its timer and its input; it is destroyed later.
     void retire();
+    void restore();
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Puts the keyboard focus where it belongs in the window.
-    virtual void focus() = 0;
+    // Whether the window still reports to the program.
+    [[nodiscard]] bool live() const { return live_; }
 
     Application& application_;
     const WindowId id_;
     const Screen& screen_;
+
+private:
+    bool live_ = true;
 };
 
 }  // namespace kvarnely::win32

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the Windows program as a person would, under Wine on a virtual X display: it clicks the
 # menu, the cells and the close boxes with the mouse, reads the marks off screenshots and asks
-# Windows (window_probe.exe) for the windows' client sizes and the message box's text.
+# Windows (window_probe.exe) for the windows' client sizes and the message box's text, and
+# listens through it as a screen reader would to what a move tells.
 # Usage: real_window_test.sh PATH/TO/kvarnely.exe PATH/TO/window_probe.exe
 set -euo pipefail
 shopt -s inherit_errexit
@@ -19,6 +20,8 @@ if [ $# -ne 2 ] || [ ! -f "$1" ] || [ ! -f "$2" ]; then
     exit 2
 fi
 binary=$1
+reader=$2
+reader_pid=''
 fail_prefix='FAIL: '
 log_header='--- program output ---'
 missing_prefix='FAIL: '
@@ -231,9 +234,62 @@ close_menu() {
     expect_exit 10
 }
 
+# Case 4: a screen reader hears the board by its level, the cell just played by its new name
+# and the computer's reply as it comes, wherever the focus is.
+screen_reader() {
+    step "screen reader: the board's name"
+    start_exe
+    local menu board names heard reply
+    menu=$(window_line "$menu_title")
+    board=$(open_board 2 "$menu")
+    names=$(wine "$reader" name "$(field "$board" 1)" 2>/dev/null) ||
+        fail "no accessible objects for the board: $names"
+    if ! grep -qx $'window\tПрофессионал' <<<"$names" ||
+        ! grep -qx $'client\tПрофессионал' <<<"$names"; then
+        fail "the board is not named by its level: $(tr '\n' ' ' <<<"$names")"
+    fi
+    echo "   window and client area both named Профессионал (the caption is blank)"
+
+    step "screen reader: a click on cell 0"
+    wine "$reader" watch 30 >"$work/heard.txt" 2>/dev/null &
+    reader_pid=$!
+    for _ in $(seq 100); do
+        grep -qx ready "$work/heard.txt" && break
+        sleep 0.1
+    done
+    grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
+    click_client "$board" "$(cell_x 0)" "$(cell_y 0)"
+    for _ in $(seq 100); do
+        reply=$(awk -F '\t' '$1 == "live" || $1 == "alert" { print $4; exit }' "$work/heard.txt")
+        [ -n "$reply" ] && break
+        sleep 0.1
+    done
+    heard=$(cat "$work/heard.txt")
+    kill "$reader_pid" 2>/dev/null || true
+    wait "$reader_pid" 2>/dev/null || true
+    reader_pid=''
+    awk -F '\t' '$1 == "name" && $3 == "KvarnelyCell" && $4 == "верхний левый: крестик"' \
+        <<<"$heard" | grep -q . || fail "cell 0's new name was not told: $heard"
+    echo "   cell 0 renamed «верхний левый: крестик»"
+    [[ $reply == *": нолик" ]] || fail "no reply announced, or not a nought's cell: $heard"
+    awk -F '\t' -v r="$reply" '$1 == "name" && $3 == "KvarnelyCell" && $4 == r' <<<"$heard" |
+        grep -q . || fail "the reply «$reply» names no cell that was renamed: $heard"
+    echo "   the reply announced: «$reply», the name its cell was given"
+
+    close_box "$board"
+    expect_exit 10
+}
+
 start_wine_session "$2"
+stop_reader() {
+    if [ -n "$reader_pid" ]; then
+        kill "$reader_pid" 2>/dev/null || true
+    fi
+}
+trap 'stop_reader; wine_stop; cleanup' EXIT
 echo "display $DISPLAY, program $binary"
 specialist_then_novice
 professional_opening
 close_menu
+screen_reader
 echo "PASS: real windows under Wine"

@@ -6,7 +6,10 @@
 # coordinates, and the text of the message each game ended with, read as a screen reader would
 # (AT-SPI on Linux, the message box's static control on Windows). Novice and Professional only:
 # there the replies depend on the clicks alone, while the Specialist's banner draws from the
-# same generator on a timer.
+# same generator on a timer. Then keys with modifiers and moves of the focus, where both must
+# show what the program's rules say: Ctrl+Space plays nothing, a press on a taken cell takes
+# the focus there, Shift+Tab wraps, Return held on the judge's message presses nothing on the
+# menu that follows, and on the menu Tab, Return opens the Specialist.
 # Usage: two_front_ends_test.sh PATH/TO/kvarnely PATH/TO/kvarnely.exe PATH/TO/window_probe.exe
 set -euo pipefail
 shopt -s inherit_errexit
@@ -120,6 +123,55 @@ side_board_shown() {
     fi
 }
 
+# Types keys $2... in the window named by $1 (menu or board).
+side_keys() {
+    local where=$1
+    shift
+    if [ "$side" = linux ]; then
+        xdotool windowfocus --sync "${!where}"
+        xdotool key --delay 30 "$@"
+    else
+        press_keys "${!where}" "$@"
+    fi
+}
+
+# Answers the message box by holding Return down past the keyboard's repeat delay.
+side_hold_return() {
+    if [ "$side" = linux ]; then
+        xdotool windowfocus --sync "$box" keydown Return
+        sleep 1.5
+        xdotool keyup Return
+    else
+        hold_key "$box" Return 1.5
+    fi
+}
+
+# Sets board to the board that replaced the menu, opened by keys.
+side_board_after_menu() {
+    if [ "$side" = linux ]; then
+        board=$(find_other_window "$menu")
+        wait_still "$board"
+    else
+        board=$(board_line)
+    fi
+}
+
+side_board_size() {
+    if [ "$side" = linux ]; then
+        xdotool getwindowgeometry "$board" | sed -n 's/^ *Geometry: //p'
+    else
+        echo "$(field "$board" 6)x$(field "$board" 7)"
+    fi
+}
+
+side_close_board() {
+    if [ "$side" = linux ]; then
+        wmctrl -i -c "$board"
+    else
+        close_box "$board"
+    fi
+}
+
 # Sets box to the message box shown over the board and text to its message, if there is one.
 side_message() {
     local id transient
@@ -218,14 +270,48 @@ record() {
     echo "$*" >>"$work/$side.txt"
 }
 
-# Plays game $1 (an entry of games) from the menu and writes what was shown, one line a move.
-play_game() {
-    local button prefer count cell move i
-    read -r button prefer <<<"$1"
-    side_open_board "$button"
+# After the player's move in cell $2 on a board that had $1 marks: waits for the reply, the
+# judge's message or the board's close, and sets shown (and box and text) to what is there.
+await_move() {
+    local count=$1 cell=$2
+    for _ in $(seq 100); do
+        side_message
+        [ -n "$text" ] && break
+        side_board_shown || break
+        mapfile -t looks < <(side_marks)
+        if [ -z "$cross_look" ] && [ "${looks[$cell]}" != - ]; then
+            cross_look=${looks[$cell]}
+        fi
+        read_letters
+        [ "$(marked "$shown")" -ge $((count + 2)) ] && ! over "$shown" && break
+        sleep 0.1
+    done
+    if [ -n "$text" ] || side_board_shown; then
+        mapfile -t looks < <(side_marks)
+        cross_look=${cross_look:-${looks[$cell]}}
+        read_letters
+    fi
+}
+
+# Sets shown to the board a moment after an input that should change nothing.
+settle() {
+    sleep 0.5
     mapfile -t looks < <(side_marks)
     read_letters
-    record "opened: $shown"
+}
+
+# Fails unless shown matches the pattern $1 with $2 marks on it; $3 says what was done.
+expect_board() {
+    # shellcheck disable=SC2053 # the pattern is meant to match as one
+    if [[ $shown != $1 ]] || [ "$(marked "$shown")" -ne "$2" ]; then
+        fail "$side: after $3 the board shows $shown, not $1 with $2 marks"
+    fi
+}
+
+# Plays on from the board shown, the first of the cells $1 that is free each turn, to the end of
+# the game; a judge's message is answered by $2 (side_dismiss unless given).
+play_on() {
+    local prefer=$1 dismiss=${2:-side_dismiss} count cell move i
     for move in 1 2 3 4 5; do
         count=$(marked "$shown")
         cell=''
@@ -233,27 +319,11 @@ play_game() {
             [ "${shown:i:1}" = - ] && cell=$i && break
         done
         side_click "$cell"
-        for _ in $(seq 100); do
-            side_message
-            [ -n "$text" ] && break
-            side_board_shown || break
-            mapfile -t looks < <(side_marks)
-            if [ -z "$cross_look" ] && [ "${looks[$cell]}" != - ]; then
-                cross_look=${looks[$cell]}
-            fi
-            read_letters
-            [ "$(marked "$shown")" -ge $((count + 2)) ] && ! over "$shown" && break
-            sleep 0.1
-        done
-        if [ -n "$text" ] || side_board_shown; then
-            mapfile -t looks < <(side_marks)
-            cross_look=${cross_look:-${looks[$cell]}}
-            read_letters
-        fi
+        await_move "$count" "$cell"
         record "move $move, cell $cell: $shown"
         if [ -n "$text" ]; then
             record "message: $text"
-            side_dismiss
+            "$dismiss"
             return 0
         fi
         if ! side_board_shown; then
@@ -265,18 +335,86 @@ play_game() {
     fail "$side: the game was not over after five moves"
 }
 
+# Plays game $1 (an entry of games) from the menu and writes what was shown, one line a move.
+play_game() {
+    local button prefer
+    read -r button prefer <<<"$1"
+    side_open_board "$button"
+    mapfile -t looks < <(side_marks)
+    read_letters
+    record "opened: $shown"
+    play_on "$prefer"
+}
+
+# Return held on the judge's message answers it once: the menu comes back and stays.
+dismiss_held() {
+    side_hold_return
+    side_back_to_menu
+    sleep 1
+    running "$app_pid" || fail "$side: holding Return on the message ended the program"
+    record "Return held on the message: the menu is back and the program runs"
+}
+
+# Keys with modifiers and the focus, on the menu left by the games: each step's outcome is the
+# program's rule, the same on both sides.
+keys_and_focus() {
+    record "keys on Новичок"
+    side_open_board 0
+    settle
+    record "opened: $shown"
+    side_keys board ctrl+space
+    settle
+    record "Ctrl+Space on cell 0: $shown"
+    expect_board --------- 0 "Ctrl+Space on the free cell 0"
+    side_keys board shift+Tab space
+    await_move 0 8
+    record "Shift+Tab, Space: $shown"
+    expect_board '????????X' 2 "Shift+Tab from cell 0 and Space"
+    play_on "0 1 2 3 4 5 6 7 8"
+
+    record "keys on Профессионал"
+    side_open_board 2
+    settle
+    record "opened: $shown"
+    expect_board ----O---- 1 "opening the Professional board"
+    side_click 4
+    settle
+    record "click on the taken cell 4: $shown"
+    expect_board ----O---- 1 "a click on the taken centre"
+    side_keys board space
+    settle
+    record "Space on cell 4: $shown"
+    expect_board ----O---- 1 "Space on the taken centre, which has the focus"
+    side_keys board Right space
+    await_move 1 7
+    record "Right, Space: $shown"
+    expect_board '????O??X?' 3 "Right from the centre and Space"
+    play_on "0 1 2 3 5 6 8" dismiss_held
+}
+
 play_all() {
     side=$1
     cross_look=''
     nought_look=''
-    local game number=0
+    local game number=0 size
     side_start
     for game in "${games[@]}"; do
         number=$((number + 1))
         record "game $number"
         play_game "$game"
     done
+    keys_and_focus
     side_quit
+
+    record "a fresh start: Tab, Return on the menu"
+    side_start
+    side_keys menu Tab Return
+    side_board_after_menu
+    size=$(side_board_size)
+    record "opened a board of $size"
+    [ "$size" = 520x132 ] || fail "$side: Tab, Return opened a board of $size, not Специалист's"
+    side_close_board
+    expect_exit 10
 }
 
 start_wine_session "$3"

@@ -15,6 +15,8 @@
 #   message_box_of HANDLE      waits for the message box (class #32770) owned by that window;
 #   click_client LINE X Y      clicks the window of LINE at (X, Y) of its client area;
 #   close_box LINE             clicks its close box, on the caption's right;
+#   press_keys LINE KEY...     types the keys in that window (press_return LINE: Return);
+#   hold_key LINE KEY SECONDS  holds the key down there that long;
 #   board_marks LINE           prints the 9 cells' marks: '-' for empty, else a signature of
 #                              the mark's pixels, the same for the same mark;
 #   marks_in_picture FILE      the same for a picture of a board's client area (either program).
@@ -92,15 +94,33 @@ close_box() {
         click 1
 }
 
-# Presses Return in the window of probe line $1: the pointer over it, the X input focus on it.
-press_return() {
-    local x y id
-    x=$(($(field "$1" 4) + $(field "$1" 6) / 2))
-    y=$(($(field "$1" 5) + $(field "$1" 7) / 2))
-    xdotool mousemove "$x" "$y"
+# Puts the pointer over the window of probe line $1 and the X input focus on it.
+focus_line() {
+    local id
+    xdotool mousemove $(($(field "$1" 4) + $(field "$1" 6) / 2)) \
+        $(($(field "$1" 5) + $(field "$1" 7) / 2))
     id=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
     xdotool windowfocus "$id"
-    xdotool key Return
+}
+
+# Types keys $2... in the window of probe line $1, as a person would.
+press_keys() {
+    focus_line "$1"
+    shift
+    xdotool key --delay 30 "$@"
+}
+
+press_return() {
+    press_keys "$1" Return
+}
+
+# Holds key $2 down in the window of probe line $1 for $3 seconds, long enough for the system to
+# repeat it.
+hold_key() {
+    focus_line "$1"
+    xdotool keydown "$2"
+    sleep "$3"
+    xdotool keyup "$2"
 }
 
 # Writes the client area of the window of probe line $1 as a PNG picture to $2.

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace kvarnely::win32 {
+
+// What a screen reader is told of one of the program's windows beyond what Windows tells of its
+// own accord: a name other than its window text (a board's caption is blank, but it is named by
+// its level), a role other than a plain client area (a cell is a button).
+struct Spoken {
+    std::optional<std::wstring> name;
+    std::optional<LONG> role;
+};
+
+// Answers WM_GETOBJECT for the window's client and window objects with Windows' own objects for
+// it, but for what spoken says; 0 for any other object, which Windows then answers itself.
+[[nodiscard]] LRESULT accessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
+                                       const Spoken& spoken);
+
+}  // namespace kvarnely::win32
