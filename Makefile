@@ -2,7 +2,8 @@
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first:
 # `make run` only what building and playing need, `make test` the test tools as well.
 .PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu click-latency soak \
-	screenshots deb format clean deps-windows deps-wine windows test-windows bench-windows
+	screenshots deb format clean deps-windows deps-wine windows windows-setup test-windows \
+	bench-windows deps-web web serve-web
 
 all: build
 
@@ -25,7 +26,9 @@ build-tests: deps-test
 run: build
 	./build/src/qt/kvarnely
 
-test: build-tests
+# The release builds that the reproducibility test makes twice need the Windows and web tools too.
+test: build-tests web deps-wine
+	@./scripts/install-deps.sh web-test
 	ctest --preset default
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-windows
@@ -56,10 +59,19 @@ soak: build-tests
 screenshots: deps-test build
 	./scripts/screenshots.sh build/src/qt/kvarnely docs
 
-# The Debian package, built in build-deb/; prints its path.
+# The Debian package, built from debian/ by dpkg-buildpackage in build-deb/ (the core's tests run
+# during the build); prints its path.
 deb:
 	@./scripts/install-deps.sh play deb
 	@./scripts/build-deb.sh
+
+# The downloads of a release, built from HEAD, in dist/ with their SHA256SUMS: the source tarball,
+# the Debian package, the Windows zip (scripts/dist.sh, where the Windows installer and the web
+# site are to be added, each as one function).
+.PHONY: dist
+dist:
+	@./scripts/install-deps.sh play deb windows
+	@./scripts/dist.sh
 
 deps-windows:
 	@./scripts/install-deps.sh windows
@@ -73,9 +85,16 @@ windows: deps-windows
 	cmake --build --preset windows --target kvarnely
 	@realpath build-windows/src/win32/kvarnely.exe
 
+# The Windows installer, kvarnely-VERSION-setup.exe (NSIS): per user, with a Start-menu shortcut,
+# an entry in "Apps" and an uninstaller; prints its path.
+windows-setup: deps-windows
+	cmake --preset windows
+	cmake --build --preset windows --target kvarnely_setup
+	@realpath build-windows/kvarnely-*-setup.exe
+
 # The core's tests and the Windows program's window tests under Wine; the test that plays the
 # same games through both programs needs the Linux one too.
-test-windows: deps-wine build
+test-windows: deps-wine build web
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
@@ -86,8 +105,31 @@ bench-windows: deps-wine
 	cmake --build --preset windows --target kvarnely windows_baseline
 	./bench/windows_startup.sh build-windows
 
+deps-web:
+	@./scripts/install-deps.sh web
+
+# The game in a web browser: a folder of static files, build-web/, whose index.html plays served
+# or opened from disk; prints the folder's path. (CMake builds in build-emscripten/.)
+web: deps-web
+	cmake --preset web
+	cmake --build --preset web
+	@realpath build-web
+
+# Serves build-web/ on this machine only (PORT=8000 unless set); Ctrl+C stops it.
+PORT ?= 8000
+serve-web: web
+	@echo "The game is at http://127.0.0.1:$(PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web $(PORT)
+
+# The web program in headless Chromium against a bare page: navigation to the menu painted, the
+# bytes of a first visit, click to the reply's frame, the heap over 1,000 games (about 3 minutes).
+.PHONY: bench-web
+bench-web: web
+	@./scripts/install-deps.sh web-test
+	bash -c '. tests/web/web_session.sh && web_tools && node bench/web_bench.js build-web'
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-asan build-deb build-windows
+	rm -rf build build-asan build-deb build-windows build-emscripten build-web build-dist dist

@@ -4,16 +4,19 @@
 # that are missing. Safe to run again.
 #   scripts/install-deps.sh [GROUP...]      (default: play)
 #     play     build the game and play it
-#     deb      build the Debian package (make deb)
+#     deb      build the Debian package (make deb) and check it
 #     test     run the tests (make test; together with play and deb)
 #     windows  the cross compiler for the Windows program
 #     wine     that and Wine, to run and test the Windows program
+#     web      the game in a web browser (make web)
+#     web-test what the browser tests and make bench-web run: the browsers, a web server, Node.js
 set -euo pipefail
 
 # The Windows program: a 32-bit executable cross-built with MinGW-w64, GoogleTest from the
-# sources libgtest-dev ships, the art made into resources by Python scripts; Wine runs it and its
-# tests, with the fonts it does not bring.
-windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build libgtest-dev python3)
+# sources libgtest-dev ships, the art made into resources by Python scripts, the installer made
+# by NSIS; Wine runs it and its tests, with the fonts it does not bring.
+windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build libgtest-dev python3
+    nsis)
 # The test that plays the same games through both programs hears the Linux one's messages as a
 # screen reader does, over AT-SPI.
 wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
@@ -31,8 +34,13 @@ for group in "${@:-play}"; do
             )
             ;;
         deb)
-            # dpkg-buildflags and dpkg-shlibdeps; CPack looks at the binaries with file
-            packages+=(dpkg-dev file)
+            # dpkg-buildpackage and debhelper, what debian/control's Build-Depends names (the
+            # tests' too, as the package's build runs them), lintian for the source and binary
+            # package, faketime for the second of two builds that must come out the same
+            packages+=(
+                dpkg-dev debhelper cmake pkgconf qt6-base-dev libxcb1-dev libx11-dev libgtest-dev
+                python3 lintian faketime
+            )
             ;;
         test)
             packages+=(
@@ -57,8 +65,21 @@ for group in "${@:-play}"; do
             packages+=("${windows_packages[@]}" "${wine_packages[@]}")
             need_i386=yes
             ;;
+        web)
+            # the core in WebAssembly (emscripten brings the Node.js it runs on), the art made
+            # into PNG and Liberation Serif cut down to the banners' characters (pyftsubset)
+            packages+=(emscripten cmake ninja-build make python3 fonttools fonts-liberation2)
+            ;;
+        web-test)
+            # Debian's Chromium and Firefox ESR, driven by puppeteer-core; python3's http.server
+            # serves the site
+            packages+=(chromium firefox-esr python3)
+            # Node.js with npm (npm ci installs puppeteer-core): any already there will do.
+            command -v node >/dev/null || packages+=(nodejs)
+            command -v npm >/dev/null || packages+=(npm)
+            ;;
         *)
-            echo "install-deps: no group '$group' (play, deb, test, windows, wine)" >&2
+            echo "install-deps: no group '$group' (play, deb, test, windows, wine, web, web-test)" >&2
             exit 2
             ;;
     esac

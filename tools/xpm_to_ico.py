@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Turns XPM pictures into one Windows icon file, for the Windows program's resources.
 
-    python3 tools/xpm_to_ico.py OUT.ico IN.xpm [IN@2x.xpm ...]
+    python3 tools/xpm_to_ico.py OUT.ico IN.xpm [IN@2x.xpm ... IN.png ...]
 
 Each XPM becomes one image of the icon, at its own size, with a 1-bit mask made of its "None"
-pixels. An image that uses only black and white is stored in 2 colours, one that keeps to the
+pixels. A PNG goes in as it is, as Windows Vista and later read it (the way to store 256
+pixels). An image that uses only black and white is stored in 2 colours, one that keeps to the
 16 VGA colours in 16, anything else in 24-bit colour. Windows picks the image whose size fits
 what it draws, so a picture's 2x and 3x variants go into the same file; where two pictures give
 images of the same size and colours, the first is kept. Standard library only.
@@ -107,6 +108,20 @@ def icon_image(rows):
     return width, height, bits, len(palette), header + palette_bytes + bytes(colour) + bytes(mask)
 
 
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def png_image(data, name="PNG"):
+    """A PNG as an icon image: its size and bits per pixel from its header, its bytes unchanged."""
+    if data[:8] != PNG_SIGNATURE or data[12:16] != b"IHDR":
+        raise XpmError(f"{name}: not a PNG")
+    width, height, depth, kind = struct.unpack_from(">IIBB", data, 16)
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}.get(kind)
+    if channels is None:
+        raise XpmError(f"{name}: PNG colour type {kind} is unknown")
+    return width, height, depth * channels, 0, data
+
+
 def write_ico(path, images):
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
@@ -128,7 +143,11 @@ def main(argv):
     try:
         images = {}
         for path in argv[2:]:
-            image = icon_image(read_xpm(path))
+            if path.endswith(".png"):
+                with open(path, "rb") as file:
+                    image = png_image(file.read(), path)
+            else:
+                image = icon_image(read_xpm(path))
             images.setdefault(image[:3], image)
         write_ico(argv[1], list(images.values()))
     except (OSError, XpmError) as error:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kvarnely {
@@ -10,17 +11,19 @@ namespace {
 constexpr std::string_view kUsageEnglish =
     "Usage: kvarnely [OPTION]\n"
     "Noughts and crosses against the computer, at three levels.\n"
-    "Without an option the game starts with its level menu.\n"
+    "Without an option the game starts with its level menu; other arguments,\n"
+    "such as a file dropped on the program, are ignored.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
+    "  -h, --help, /? show this help and exit\n"
     "      --version  show the version and exit\n";
 
 constexpr std::string_view kUsageRussian =
     "Использование: kvarnely [ПАРАМЕТР]\n"
     "Крестики-нолики против компьютера, три уровня.\n"
-    "Без параметров игра открывает меню уровней.\n"
+    "Без параметров игра открывает меню уровней; прочие аргументы,\n"
+    "например брошенный на программу файл, пропускаются.\n"
     "\n"
-    "  -h, --help     показать эту справку и выйти\n"
+    "  -h, --help, /? показать эту справку и выйти\n"
     "      --version  показать версию и выйти\n";
 
 // Exit status of a command line the program does not understand, as in the usual tools.
@@ -30,16 +33,21 @@ bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
-std::string refusal(std::string_view argument, Language language) {
-    const bool option = argument.starts_with('-');
+// An option begins with '-'; "/?" is the Windows way of asking for help. Anything else (a file
+// dropped on the program, a shortcut's parameter) is no option.
+bool isOption(std::string_view argument) {
+    return argument.starts_with('-') || argument == "/?";
+}
+
+std::string refusal(std::string_view option, Language language) {
     std::string text = "kvarnely: ";
     if (language == Language::Russian) {
-        text += option ? "неизвестный параметр «" : "лишний аргумент «";
-        text += argument;
+        text += "неизвестный параметр «";
+        text += option;
         text += "»\nСправка: kvarnely --help\n";
     } else {
-        text += option ? "unknown option '" : "unexpected argument '";
-        text += argument;
+        text += "unknown option '";
+        text += option;
         text += "'\nTry 'kvarnely --help' for more information.\n";
     }
     return text;
@@ -69,11 +77,12 @@ Language messageLanguage() {
 }
 
 CommandLine readCommandLine(std::span<const std::string_view> arguments, Language language) {
-    if (arguments.empty()) {
+    const auto found = std::find_if(arguments.begin(), arguments.end(), isOption);
+    if (found == arguments.end()) {
         return {};
     }
-    const std::string_view first = arguments.front();
-    if (first == "-h" || first == "--help") {
+    const std::string_view first = *found;
+    if (first == "-h" || first == "--help" || first == "/?") {
         return {false, 0,
                 std::string(language == Language::Russian ? kUsageRussian : kUsageEnglish)};
     }

@@ -27,7 +27,9 @@ struct CommandLine {
     std::string output;
 };
 
-// Reads the arguments after the program's name, in order: the first one decides.
+// Reads the arguments after the program's name: the first option decides; arguments that are no
+// option (not beginning with '-', nor "/?") are ignored, so a file dropped on the program starts
+// the game.
 [[nodiscard]] CommandLine readCommandLine(std::span<const std::string_view> arguments,
                                           Language language);
 

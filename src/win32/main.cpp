@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
+#include <commctrl.h>
 #include <objbase.h>
 
 #include <cstdlib>
@@ -46,6 +47,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
         say(command);
         return command.exitCode;
     }
+
+    // The buttons and the message box in the visual style the manifest asks for (Common
+    // Controls 6); without it they would keep the classic look.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
 
     // The objects a screen reader asks the windows for reach it through COM.
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));

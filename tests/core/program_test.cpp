@@ -49,7 +49,9 @@ public:
     void showWindow(WindowId id) override {
         std::string entry = "show " + nameOf(id);
         if (id != WindowId::Form3) {
-            entry += " " + latest(id).board.cells();
+            // Appended in place: GCC 12 at -O3 takes `" " + string` for an overlapping copy
+            // (a false -Wrestrict).
+            entry.append(" ").append(latest(id).board.cells());
         }
         log.push_back(entry);
         if (onShow) {

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a distribution would take it, one check per call:
 #   package_test.sh CHECK PACKAGE VERSION
-# build makes PACKAGE with scripts/build-deb.sh; the others look at it: lintian, desktop_entry,
-# metainfo, icons, command_line, contents. Nothing is installed on the machine.
+# build makes PACKAGE (and the source package beside it) from debian/ with scripts/build-deb.sh;
+# the others look at them: lintian, desktop_entry, metainfo, icons, command_line, contents.
+# Nothing is installed on the machine.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -50,10 +51,12 @@ case $check in
         expect_equal "package built" "$built" "$package"
         ;;
     lintian)
-        [ -f "$package" ] || fail "no package $package"
+        # The upload as a whole: the source package, this binary package and its build record.
+        changes=${package%.deb}.changes
+        [ -f "$changes" ] || fail "no $changes"
         # Info and pedantic tags are shown too; errors and warnings fail.
         status=0
-        report=$(lintian --fail-on error,warning --display-info --pedantic "$package" 2>&1) ||
+        report=$(lintian --fail-on error,warning --display-info --pedantic "$changes" 2>&1) ||
             status=$?
         grep -v '^running with root privileges is not recommended!$' <<<"$report" || true
         [ "$status" -eq 0 ] || fail "lintian rejects the package"
@@ -177,6 +180,8 @@ case $check in
             fail "the manual page is not of version $version"
         zcat "$doc/changelog.gz" | head -n 1 | grep -q "^kvarnely ($version)" ||
             fail "the changelog's last entry is not $version"
+        grep -m 1 '^kvarnely [0-9]' "$source_dir/NEWS" | grep -qx "kvarnely $version" ||
+            fail "NEWS's latest entry is not $version"
         grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
             "$doc/copyright" || fail "copyright is not machine-readable"
         # apt would install it here with what it depends on (a simulation: nothing changes).

@@ -24,7 +24,8 @@ import xpm_to_ico  # noqa: E402  (the XPM reader only, for the expected pixels)
 
 
 def decode_ico(data):
-    """Each image as (bits per pixel, rows of (r, g, b) or None), top row first."""
+    """Each image as (bits per pixel, rows of (r, g, b) or None), top row first; a PNG image as
+    (bits per pixel, its bytes)."""
     reserved, kind, count = struct.unpack_from("<HHH", data, 0)
     assert (reserved, kind) == (0, 1), "not an icon file"
     images = []
@@ -32,6 +33,10 @@ def decode_ico(data):
         width, height, colours, _, planes, bits, size, offset = struct.unpack_from(
             "<BBBBHHII", data, 6 + 16 * n)
         width, height = width or 256, height or 256
+        if data[offset:offset + 8] == b"\x89PNG\r\n\x1a\n":
+            assert struct.unpack_from(">II", data, offset + 16) == (width, height)
+            images.append((bits, data[offset:offset + size]))
+            continue
         header = struct.unpack_from("<IiiHHIIiiII", data, offset)
         assert header[0] == 40 and header[1] == width and header[2] == 2 * height
         assert header[4] == bits and planes == 1
@@ -134,13 +139,23 @@ class Converter(unittest.TestCase):
             self.assertEqual(images[1][1], [[(0x12, 0x34, 0x56), (0xFE, 0xDC, 0xBA)],
                                             [(0xFE, 0xDC, 0xBA), None]])
 
+    def test_a_png_goes_in_as_it_is(self):
+        png = os.path.join(ASSETS, "icons", "kvarnely-256.png")
+        result, images = convert(os.path.join(ASSETS, "icon16.xpm"), png)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(png, "rb") as file:
+            self.assertEqual(images[1], (32, file.read()))
+
     def test_a_broken_picture_is_named_and_fails_the_build(self):
         with tempfile.TemporaryDirectory() as folder:
             short = os.path.join(folder, "short.xpm")
             with open(short, "w", encoding="ascii") as file:
                 file.write('static char *x[] = {"2 2 1 1", "a c #000000", "aa"};\n')
             unknown = xpm(folder, "unknown.xpm", ["az"], {"a": "#000000"})
-            for path, words in [(short, "header"), (unknown, "no colour"),
+            fake = os.path.join(folder, "fake.png")
+            with open(fake, "wb") as file:
+                file.write(b"GIF89a")
+            for path, words in [(short, "header"), (unknown, "no colour"), (fake, "not a PNG"),
                                 (os.path.join(folder, "missing.xpm"), "missing.xpm")]:
                 with self.subTest(os.path.basename(path)):
                     result, _ = convert(path)

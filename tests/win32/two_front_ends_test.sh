@@ -434,3 +434,28 @@ fi
 echo "   the same, move for move"
 grep -q '^message: ' "$work/linux.txt" || fail "no game ended with a message"
 echo "PASS: the same games on both front ends"
+
+# --- The browser: the same games in the web program --------------------------------------
+# With KVARNELY_WEB_SITE naming the web build's folder (build-web), the scripted games above are
+# played once more from a fresh start in the web program, in headless Chromium
+# (tests/web/play_games.js), and what it showed after every move and the messages are compared
+# with what the Linux program showed.
+web_games() {
+    # shellcheck source=SCRIPTDIR/../web/web_session.sh
+    source "$here/../web/web_session.sh"
+    web_tools "${KVARNELY_NODE_DIR:-}" || fail "puppeteer-core could not be installed"
+    node "$here/../web/play_games.js" "$KVARNELY_WEB_SITE" "${games[@]}" >"$work/web.txt" ||
+        fail "the games could not be played in the browser"
+    sed 's/^/   /' "$work/web.txt"
+    sed '/^keys on /,$d' "$work/linux.txt" >"$work/linux_games.txt"
+    if ! diff -u "$work/linux_games.txt" "$work/web.txt" >"$work/web_diff.txt"; then
+        cat "$work/web_diff.txt"
+        fail "the browser showed different games (above: - Linux, + the browser)"
+    fi
+    echo "   the same, move for move"
+    echo "PASS: the same games in the browser"
+}
+if [ -n "${KVARNELY_WEB_SITE-}" ]; then
+    echo "-- the browser: $KVARNELY_WEB_SITE"
+    web_games
+fi

@@ -9,12 +9,23 @@
 //   window_probe watch SECONDS  "ready", then a line per name, live region or alert event heard:
 //     kind  handle  class  text
 //   window_probe name HANDLE    the accessible names of the window's frame and client objects.
+//   window_probe version FILE   the file's version resource: "fixed  FileVersion  a.b.c.d" (and
+//                               ProductVersion), then for each of its translations
+//                               "LLLLCCCC  Name  value" (LLLL the language, CCCC the code page);
+//   window_probe icons FILE     the images of the file's first icon, the one the shell shows:
+//                               "WxH  bits  png|bmp";
+//   window_probe manifest FILE  the file's manifest as it is;
+//   window_probe link FILE      the program a shortcut (.lnk) starts.
 // Handles print in hexadecimal.
 #include <oleacc.h>
 #include <windows.h>
 
+#include <shlobj.h>
+
+#include <cstring>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +180,153 @@ int names(HWND window) {
     return frame && client ? 0 : 1;
 }
 
+std::wstring fourHex(unsigned value) {
+    wchar_t digits[8];
+    wsprintfW(digits, L"%04x", value & 0xFFFFU);
+    return digits;
+}
+
+std::wstring dotted(DWORD high, DWORD low) {
+    return std::to_wstring(HIWORD(high)) + L'.' + std::to_wstring(LOWORD(high)) + L'.' +
+           std::to_wstring(HIWORD(low)) + L'.' + std::to_wstring(LOWORD(low));
+}
+
+int version(const wchar_t* file) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    std::vector<BYTE> data(size);
+    if (size == 0 || GetFileVersionInfoW(file, 0, size, data.data()) == 0) {
+        print(L"no version resource");
+        return 1;
+    }
+    void* value = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(data.data(), L"\\", &value, &length) == 0 ||
+        length < sizeof(VS_FIXEDFILEINFO)) {
+        return 1;
+    }
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    print(L"fixed\tFileVersion\t" + dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS));
+    print(L"fixed\tProductVersion\t" +
+          dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS));
+    if (VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &value, &length) == 0) {
+        return 1;
+    }
+    const auto* pairs = static_cast<const WORD*>(value);
+    const UINT words = length / sizeof(WORD);
+    for (UINT i = 0; i + 1 < words; i += 2) {
+        const std::wstring block = fourHex(pairs[i]) + fourHex(pairs[i + 1]);
+        for (const wchar_t* name :
+             {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
+              L"LegalCopyright", L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+            const std::wstring path = L"\\StringFileInfo\\" + block + L"\\" + name;
+            if (VerQueryValueW(data.data(), path.c_str(), &value, &length) != 0) {
+                print(block + L'\t' + name + L'\t' + static_cast<const wchar_t*>(value));
+            }
+        }
+    }
+    return 0;
+}
+
+HMODULE resourcesOf(const wchar_t* file) {
+    return LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+}
+
+std::vector<BYTE> resource(HMODULE module, const wchar_t* name, const wchar_t* type) {
+    const HRSRC found = FindResourceW(module, name, type);
+    const HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const auto* first = static_cast<const BYTE*>(LockResource(loaded));
+    if (first == nullptr) {
+        return {};
+    }
+    return {first, first + SizeofResource(module, found)};
+}
+
+BOOL CALLBACK firstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
+    // Icons here are named by number; a name by string would need copying.
+    *reinterpret_cast<LPWSTR*>(found) = name;
+    return FALSE;
+}
+
+// An icon group's entries as the resource stores them (GRPICONDIRENTRY), 14 bytes each.
+#pragma pack(push, 2)
+struct IconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bits;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+int iconImages(const wchar_t* file) {
+    const HMODULE module = resourcesOf(file);
+    LPWSTR group = nullptr;
+    if (module == nullptr) {
+        return 1;
+    }
+    EnumResourceNamesW(module, RT_GROUP_ICON, firstName, reinterpret_cast<LONG_PTR>(&group));
+    const std::vector<BYTE> directory =
+        group != nullptr ? resource(module, group, RT_GROUP_ICON) : std::vector<BYTE>{};
+    if (directory.size() < 6) {
+        print(L"no icon");
+        return 1;
+    }
+    WORD count = 0;
+    std::memcpy(&count, directory.data() + 4, sizeof(count));
+    for (WORD i = 0; i < count && 6 + (i + 1) * sizeof(IconEntry) <= directory.size(); ++i) {
+        IconEntry entry{};
+        std::memcpy(&entry, directory.data() + 6 + i * sizeof(IconEntry), sizeof(entry));
+        const std::vector<BYTE> image = resource(module, MAKEINTRESOURCEW(entry.id), RT_ICON);
+        const bool png = image.size() > 8 && std::memcmp(image.data(), "\x89PNG", 4) == 0;
+        const int width = entry.width == 0 ? 256 : entry.width;
+        const int height = entry.height == 0 ? 256 : entry.height;
+        print(std::to_wstring(width) + L'x' + std::to_wstring(height) + L'\t' +
+              std::to_wstring(entry.bits) + L'\t' + (png ? L"png" : L"bmp"));
+    }
+    FreeLibrary(module);
+    return 0;
+}
+
+int manifest(const wchar_t* file) {
+    const HMODULE module = resourcesOf(file);
+    if (module == nullptr) {
+        return 1;
+    }
+    const std::vector<BYTE> text =
+        resource(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    FreeLibrary(module);
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+              &written, nullptr);
+    return text.empty() ? 1 : 0;
+}
+
+int linkTarget(const wchar_t* file) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    IPersistFile* persist = nullptr;
+    wchar_t target[MAX_PATH] = L"";
+    bool read = false;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&link)))) {
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+            read = SUCCEEDED(persist->Load(file, STGM_READ)) &&
+                   SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0));
+            persist->Release();
+        }
+        link->Release();
+    }
+    CoUninitialize();
+    if (read) {
+        print(target);
+    }
+    return read ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -182,6 +340,20 @@ int wmain(int argc, wchar_t** argv) {
         return names(
             reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))));
     }
-    print(L"usage: window_probe [watch SECONDS | name HANDLE]");
+    if (argc == 3 && std::wcscmp(argv[1], L"version") == 0) {
+        return version(argv[2]);
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"icons") == 0) {
+        return iconImages(argv[2]);
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"manifest") == 0) {
+        return manifest(argv[2]);
+    }
+    if (argc == 3 && std::wcscmp(argv[1], L"link") == 0) {
+        return linkTarget(argv[2]);
+    }
+    print(
+        L"usage: window_probe [watch SECONDS | name HANDLE | version FILE | icons FILE | "
+        L"manifest FILE | link FILE]");
     return 2;
 }

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the site's service worker: the files it keeps for offline use and a version that is the
+# hash of them all.
+#   cmake -DSITE=<site folder> -DTEMPLATE=<service-worker.js.in> -P service_worker.cmake
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files service-worker.js)
+list(SORT files)
+set(hashes "")
+set(SITE_FILES "'./'")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND hashes "${name} ${hash}\n")
+    string(APPEND SITE_FILES ", '${name}'")
+endforeach()
+file(READ ${TEMPLATE} template)
+string(SHA256 version "${template}${hashes}")
+string(SUBSTRING ${version} 0 16 SITE_VERSION)
+string(CONFIGURE "${template}" worker @ONLY)
+file(WRITE ${SITE}/service-worker.js.new "${worker}")
+file(COPY_FILE ${SITE}/service-worker.js.new ${SITE}/service-worker.js ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE}/service-worker.js.new)
