@@ -4,7 +4,11 @@
 namespace kvarnely {
 
 bool KeyReader::counts(const KeyPress& press) {
-    if (press.repeat) {
+    const bool repeat =
+        press.repeat ||
+        (released_ == press.key && static_cast<EventTime>(press.time - releasedAt_) <= kRepeatGap);
+    released_.reset();
+    if (repeat) {
         if (held_ != press.key) {
             return false;
         }
@@ -12,6 +16,11 @@ bool KeyReader::counts(const KeyPress& press) {
         held_ = press.key;
     }
     return !press.control && !press.alt && !press.meta && press.key != Key::Other;
+}
+
+void KeyReader::released(Key key, EventTime time) {
+    released_ = key;
+    releasedAt_ = time;
 }
 
 void ClickReader::pressed(CellIndex cell, EventTime time) {

@@ -12,8 +12,11 @@ namespace kvarnely {
 // is Other. The keypad's Enter is Return, and Shift+Tab is Tab with Shift held.
 enum class Key { Up, Down, Left, Right, Tab, Space, Return, Other };
 
-// A key going down, as the window system reported it: with the modifiers held, and whether it is
-// the system's repeat of a key held down.
+// Milliseconds on the window system's clock, which may wrap around.
+using EventTime = std::uint32_t;
+
+// A key going down, as the window system reported it: with the modifiers held, whether it is
+// the system's repeat of a key held down, and when.
 struct KeyPress {
     Key key = Key::Other;
     bool shift = false;
@@ -21,22 +24,30 @@ struct KeyPress {
     bool alt = false;
     bool meta = false;
     bool repeat = false;
+    EventTime time = 0;
 };
 
 // Sorts out the keys of one window that mean nothing there. A key with Ctrl, Alt or the logo key
 // held is a shortcut of the desktop's, not the game's. The repeats of a key that was already held
 // down when the window opened count neither: holding Return on the judge's message must not go
 // on to press the button of the menu that follows.
+//
+// Under X a key held down repeats as a release and a press at the same moment, which a window
+// system that misses the pair reports as a real release and a real press; a press at the very
+// time of the key's release is therefore a repeat too. No hand lets go and presses again within
+// kRepeatGap.
 class KeyReader {
 public:
+    static constexpr EventTime kRepeatGap = 1;
+
     [[nodiscard]] bool counts(const KeyPress& press);
+    void released(Key key, EventTime time);
 
 private:
     std::optional<Key> held_;  // the last key pressed in this window, whose repeats count
+    std::optional<Key> released_;
+    EventTime releasedAt_ = 0;
 };
-
-// Milliseconds on the window system's clock, which may wrap around.
-using EventTime = std::uint32_t;
 
 // Tells a click from a press and a release on the cells of one board. A click is a press and a
 // release on the same cell. A release within kQuickRelease of its press counts where the press

@@ -158,6 +158,15 @@ void Program::keyPressed(WindowId id, const KeyPress& key) {
     }
 }
 
+// Releases count while the message is up too: a key let go then is no longer held.
+void Program::keyReleased(WindowId id, Key key, EventTime time) {
+    if (!isOpen(id)) {
+        return;
+    }
+    KeyReader& keys = id == WindowId::Form3 ? menu_->keys : boards_[slot(id)]->keys;
+    keys.released(key, time);
+}
+
 void Program::cellFocused(WindowId board, CellIndex cell) {
     if (OpenBoard* open = playable(board); open != nullptr && cell >= 0 && cell < kCellCount) {
         open->focus.moveTo(cell);

@@ -40,8 +40,9 @@ public:
     // The left button went down on a board's cell, or came up over a cell (or over none).
     void cellPressed(WindowId board, CellIndex cell, EventTime time);
     void cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time);
-    // A key went down in a window.
+    // A key went down in a window, or came up.
     void keyPressed(WindowId id, const KeyPress& key);
+    void keyReleased(WindowId id, Key key, EventTime time);
     // The window system gave a cell, or a control of the menu, the keyboard focus (a screen
     // reader, a click): the window's focus goes there and nothing is played.
     void cellFocused(WindowId board, CellIndex cell);

@@ -62,6 +62,8 @@ void Application::track(WindowId id, ToolWindow* window) {
     connect(window, &ToolWindow::closeRequested, this, [this, id] { program_.closeRequested(id); });
     connect(window, &ToolWindow::keyPressed, this,
             [this, id](const KeyPress& key) { program_.keyPressed(id, key); });
+    connect(window, &ToolWindow::keyReleased, this,
+            [this, id](Key key, EventTime time) { program_.keyReleased(id, key, time); });
     connect(window, &ToolWindow::activated, this, [this, id] { program_.windowActivated(id); });
     connect(window, &ToolWindow::minimised, this, [this, id] { program_.windowMinimised(id); });
     connect(&window->timer1(), &QTimer::timeout, this, [this, id] { program_.timerTick(id); });

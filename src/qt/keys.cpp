@@ -40,6 +40,7 @@ KeyPress keyPress(const QKeyEvent& event) {
     press.alt = modifiers.testFlag(Qt::AltModifier);
     press.meta = modifiers.testFlag(Qt::MetaModifier);
     press.repeat = event.isAutoRepeat();
+    press.time = static_cast<EventTime>(event.timestamp());
     return press;
 }
 

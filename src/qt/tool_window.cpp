@@ -75,8 +75,11 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             emit keyPressed(keyPress(*static_cast<QKeyEvent*>(event)));
             return true;
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
+            const KeyPress key = keyPress(*static_cast<QKeyEvent*>(event));
+            emit keyReleased(key.key, key.time);
             return true;
+        }
         case QEvent::FocusIn:
             emit controlFocused(static_cast<QWidget*>(watched));
             break;

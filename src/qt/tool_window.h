@@ -34,12 +34,13 @@ signals:
     void minimised();
     // A key went down on one of the controls whose keys the window reports.
     void keyPressed(const kvarnely::KeyPress& key);
+    void keyReleased(kvarnely::Key key, kvarnely::EventTime time);
     // One of those controls took the keyboard focus.
     void controlFocused(QWidget* control);
 
 protected:
-    // The control's keys go to keyPressed and nowhere else, not even to the control itself, and
-    // its taking the focus to controlFocused.
+    // The control's keys go to keyPressed and keyReleased and nowhere else, not even to the control
+    // itself, and its taking the focus to controlFocused.
     void reportKeysOf(QWidget* control);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -70,8 +70,11 @@ bool Application::keyMessage(const MSG& message) {
     if (!id) {
         return false;
     }
+    const auto time = static_cast<EventTime>(GetMessageTime());
     if (message.message == WM_KEYDOWN) {
-        program_.keyPressed(*id, keyPress(message.wParam, message.lParam, heldModifiers()));
+        program_.keyPressed(*id, keyPress(message.wParam, message.lParam, heldModifiers(), time));
+    } else if (message.message == WM_KEYUP) {
+        program_.keyReleased(*id, key(message.wParam), time);
     }
     return true;
 }

@@ -9,6 +9,8 @@ bool down(int virtualKey) {
     return GetKeyState(virtualKey) < 0;
 }
 
+}  // namespace
+
 Key key(WPARAM virtualKey) {
     switch (virtualKey) {
         case VK_UP:
@@ -30,16 +32,14 @@ Key key(WPARAM virtualKey) {
     }
 }
 
-}  // namespace
-
 Modifiers heldModifiers() {
     return {down(VK_SHIFT), down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN)};
 }
 
-KeyPress keyPress(WPARAM virtualKey, LPARAM flags, const Modifiers& held) {
+KeyPress keyPress(WPARAM virtualKey, LPARAM flags, const Modifiers& held, EventTime time) {
     constexpr LPARAM kWasDown = LPARAM{1} << 30;
-    return {key(virtualKey), held.shift, held.control,
-            held.alt,        held.meta,  (flags & kWasDown) != 0};
+    return {key(virtualKey),         held.shift, held.control, held.alt, held.meta,
+            (flags & kWasDown) != 0, time};
 }
 
 }  // namespace kvarnely::win32

@@ -17,8 +17,13 @@ struct Modifiers {
 
 [[nodiscard]] Modifiers heldModifiers();
 
-// A WM_KEYDOWN's virtual key and flags, in the program's terms: the keypad's Enter has the same
-// virtual key as Return, and bit 30 says the key was down already (the system's repeat).
-[[nodiscard]] KeyPress keyPress(WPARAM virtualKey, LPARAM flags, const Modifiers& held);
+// A key message's virtual key in the program's terms: the keypad's Enter has the same virtual key
+// as Return.
+[[nodiscard]] Key key(WPARAM virtualKey);
+
+// A WM_KEYDOWN's virtual key, flags and time in the program's terms: bit 30 says the key was down
+// already (the system's repeat).
+[[nodiscard]] KeyPress keyPress(WPARAM virtualKey, LPARAM flags, const Modifiers& held,
+                                EventTime time);
 
 }  // namespace kvarnely::win32

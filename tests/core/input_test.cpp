@@ -62,6 +62,39 @@ TEST(KeyReader, ShortcutsAndTheRepeatsOfKeysHeldBeforeTheWindowOpenedCountForNot
     }
 }
 
+// A repeat that the window system reported as a release and a press: at the very same time.
+TEST(KeyReader, APressAtTheTimeOfItsKeysReleaseIsARepeat) {
+    struct Row {
+        const char* name;
+        EventTime releasedAt;
+        EventTime pressedAt;
+        bool counts;
+    };
+    const Row rows[] = {
+        {"at the same time, held since before the window", 500, 500, false},
+        {"a millisecond later", 500, 501, false},
+        {"pressed again by hand", 500, 620, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KeyReader reader;
+        reader.released(Key::Return, row.releasedAt);
+        KeyPress press{Key::Return};
+        press.time = row.pressedAt;
+        EXPECT_EQ(reader.counts(press), row.counts);
+    }
+    // Pressed in this window, the misreported repeats go on as repeats do.
+    KeyReader reader;
+    EXPECT_TRUE(reader.counts(KeyPress{Key::Down, false, false, false, false, false, 100}));
+    reader.released(Key::Down, 600);
+    EXPECT_TRUE(reader.counts(KeyPress{Key::Down, false, false, false, false, false, 600}));
+    // Another key's release makes no repeat of this one.
+    reader.released(Key::Up, 700);
+    KeyPress space{Key::Space};
+    space.time = 700;
+    EXPECT_TRUE(reader.counts(space));
+}
+
 TEST(ClickReader, APressAndAReleaseOnOneCellClickIt) {
     struct Row {
         const char* name;

@@ -387,9 +387,14 @@ TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
     program.messageDismissed();
     KeyPress heldReturn{Key::Return};
     heldReturn.repeat = true;
+    KeyPress pairedReturn{Key::Return};
+    pairedReturn.time = 9000;
     EXPECT_EQ(events([&] {
                   program.keyPressed(WindowId::Form3, heldReturn);
                   program.keyPressed(WindowId::Form3, heldReturn);
+                  // The same repeat as a window system that misses the pair reports it.
+                  program.keyReleased(WindowId::Form3, Key::Return, 9000);
+                  program.keyPressed(WindowId::Form3, pairedReturn);
               }),
               Log{});
     EXPECT_FALSE(program.ended());
