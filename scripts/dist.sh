@@ -32,16 +32,28 @@ dist_deb() {
     cp "$package" "$dist/"
 }
 
+# Unpacks the source tarball into $work/$1/$name and configures a release build of it without the
+# tests in $work/$1/build, with the toolchain file $2 (a relative path is within the sources) and
+# the cache settings after it.
+configure_tarball() {
+    local folder=$work/$1 toolchain=$2
+    shift 2
+    rm -rf "$folder"
+    mkdir -p "$folder/$name"
+    tar -xzf "$tarball" -C "$folder/$name" --strip-components=1
+    [[ $toolchain == /* ]] || toolchain=$folder/$name/$toolchain
+    cmake -S "$folder/$name" -B "$folder/build" -G Ninja --toolchain "$toolchain" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DKVARNELY_TESTS=OFF "$@" >&2
+}
+
+mingw=cmake/mingw-w64-i686.cmake
+emscripten=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
 # The portable Windows program: kvarnely.exe built from the source tarball, its licence and a
 # short README in Russian and English, as text for Notepad (CRLF, UTF-8 with a byte-order mark).
 dist_windows_zip() {
     local sources=$work/windows/$name
-    rm -rf "$work/windows"
-    mkdir -p "$sources"
-    tar -xzf "$tarball" -C "$sources" --strip-components=1
-    cmake -S "$sources" -B "$work/windows/build" -G Ninja \
-        --toolchain "$sources/cmake/mingw-w64-i686.cmake" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DKVARNELY_TESTS=OFF >&2
+    configure_tarball windows "$mingw"
     cmake --build "$work/windows/build" --target kvarnely >&2
     python3 scripts/release_zip.py "$dist/$name-windows.zip" "$name" \
         "kvarnely.exe=$work/windows/build/src/win32/kvarnely.exe" \
@@ -50,28 +62,14 @@ dist_windows_zip() {
 
 # The Windows installer, $name-setup.exe (NSIS), built from the source tarball too.
 dist_setup() {
-    local sources=$work/setup/$name
-    rm -rf "$work/setup"
-    mkdir -p "$sources"
-    tar -xzf "$tarball" -C "$sources" --strip-components=1
-    cmake -S "$sources" -B "$work/setup/build" -G Ninja \
-        --toolchain "$sources/cmake/mingw-w64-i686.cmake" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DKVARNELY_TESTS=OFF >&2
+    configure_tarball setup "$mingw"
     cmake --build "$work/setup/build" --target kvarnely_setup >&2
     cp "$work/setup/build/$name-setup.exe" "$dist/"
 }
 
-# Still to come, each as a function like those above, and its name in the list:
-
 # The web site, $name-web.zip: the folder to put on a web server, as make web builds it.
 dist_web() {
-    local sources=$work/web/$name
-    rm -rf "$work/web"
-    mkdir -p "$sources"
-    tar -xzf "$tarball" -C "$sources" --strip-components=1
-    cmake -S "$sources" -B "$work/web/build" -G Ninja \
-        --toolchain /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DKVARNELY_WEB_SITE="$work/web/site" >&2
+    configure_tarball web "$emscripten" -DKVARNELY_WEB_SITE="$work/web/site"
     cmake --build "$work/web/build" >&2
     python3 scripts/release_zip.py "$dist/$name-web.zip" "$name-web" ".=$work/web/site"
 }

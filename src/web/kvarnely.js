@@ -329,22 +329,32 @@
     }
     window.addEventListener('resize', () => core && core._kv_relayout());
 
+    // The banners' fonts are decoded while the module starts, so that the menu is laid out once,
+    // in them, rather than first in fallback fonts looked up for the purpose.
+    const fonts = [];
+    document.fonts.forEach((face) => fonts.push(face.load()));
     kvarnelyCore({
         onRuntimeInitialized() {
-            core = this;
-            watchDensity();
-            core._kv_start();
+            const module = this;
+            Promise.allSettled(fonts).then(() => {
+                core = module;
+                watchDensity();
+                core._kv_start();
+            });
         },
     });
 
     // Installing and working offline need a server; a page opened from disk may not even read
-    // its manifest.
+    // its manifest. The worker's fetches wait for the page's own, which it then takes from the
+    // browser's cache.
     if (location.protocol.startsWith('http')) {
         const manifest = make('link', '', document.head);
         manifest.rel = 'manifest';
         manifest.href = 'manifest.webmanifest';
         if ('serviceWorker' in navigator) {
-            navigator.serviceWorker.register('service-worker.js');
+            window.addEventListener('load', () => {
+                navigator.serviceWorker.register('service-worker.js');
+            });
         }
     }
 })();

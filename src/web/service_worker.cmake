@@ -1,16 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the site's service worker: the files it keeps for offline use and a version that is the
-# hash of them all.
+# Writes the site's service worker: the files it keeps for offline use, each with the start of its
+# SHA-256, and a version that is the hash of them all.
 #   cmake -DSITE=<site folder> -DTEMPLATE=<service-worker.js.in> -P service_worker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service-worker.js)
 list(SORT files)
 set(hashes "")
-set(SITE_FILES "'./'")
+# The first 64 bits of a file's hash are enough to tell this version's copy from an earlier one.
+file(SHA256 ${SITE}/index.html index)
+string(SUBSTRING ${index} 0 16 index)
+set(SITE_FILES "'./': '${index}'")
 foreach(name IN LISTS files)
     file(SHA256 ${SITE}/${name} hash)
     string(APPEND hashes "${name} ${hash}\n")
-    string(APPEND SITE_FILES ", '${name}'")
+    string(SUBSTRING ${hash} 0 16 hash)
+    string(APPEND SITE_FILES ",\n    '${name}': '${hash}'")
 endforeach()
 file(READ ${TEMPLATE} template)
 string(SHA256 version "${template}${hashes}")
