@@ -19,6 +19,7 @@ import sys
 import zlib
 
 import pixel_art
+from art_to_png import chunk
 
 SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 OUT = os.path.join("assets", "icons")
@@ -32,11 +33,6 @@ def image(size):
 
 def png(canvas):
     """An 8-bit RGBA PNG, written the same way every time (no timestamp, fixed compression)."""
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
     rows = bytearray()
     for row in canvas.pixels:
         rows.append(0)  # no filter

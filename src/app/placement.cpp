@@ -20,4 +20,12 @@ ScreenPoint centredFrame(const ScreenRect& area, int frameWidth, int frameHeight
             centredStart(area.top, area.height, frameHeight)};
 }
 
+double fittingScale(const ScreenRect& area, int frameWidth, int frameHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) {
+        return 1.0;
+    }
+    return std::min({1.0, static_cast<double>(area.width) / frameWidth,
+                     static_cast<double>(area.height) / frameHeight});
+}
+
 }  // namespace kvarnely

@@ -20,4 +20,8 @@ struct ScreenPoint {
 // never hanging off it; a frame larger than the area keeps its title bar's corner on it.
 [[nodiscard]] ScreenPoint centredFrame(const ScreenRect& area, int frameWidth, int frameHeight);
 
+// For a front end that can scale its windows (a web page): how far a frame of this width and
+// height is brought down to fit wholly on the area, keeping its proportions; 1 when it fits.
+[[nodiscard]] double fittingScale(const ScreenRect& area, int frameWidth, int frameHeight);
+
 }  // namespace kvarnely

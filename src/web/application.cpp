@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/application.h"
 
-#include <algorithm>
-
 #include "app/art_scale.h"
 #include "app/placement.h"
 #include "design/menu_design.h"
@@ -129,11 +127,10 @@ void Application::place(WindowId id) {
     if (frame.width <= 0 || frame.height <= 0) {
         return;
     }
-    const double scale = std::min({1.0, static_cast<double>(area.width) / frame.width,
-                                   static_cast<double>(area.height) / frame.height});
+    const ScreenRect page{0, 0, area.width, area.height};
+    const double scale = fittingScale(page, frame.width, frame.height);
     const ScreenPoint corner =
-        centredFrame({0, 0, area.width, area.height}, devicePixels(frame.width, scale),
-                     devicePixels(frame.height, scale));
+        centredFrame(page, devicePixels(frame.width, scale), devicePixels(frame.height, scale));
     const ArtChoice art = artFor(page::devicePixelRatio() * scale);
     page::placeWindow(id, corner.x, corner.y, scale, art.density, art.exact);
 }

@@ -97,5 +97,23 @@ TEST(Placement, CentresTheFrameAndKeepsItOnTheArea) {
     }
 }
 
+TEST(Placement, AFrameLargerThanThePageIsBroughtDownToFitKeepingItsProportions) {
+    struct Row {
+        const char* name;
+        ScreenRect area;
+        double scale;
+    };
+    const Row rows[] = {
+        {"fits", {0, 0, 1024, 768}, 1.0},
+        {"exactly as large", {0, 0, 454, 168}, 1.0},
+        {"a phone held upright", {0, 0, 360, 640}, 360.0 / 454},
+        {"low more than narrow", {0, 0, 400, 84}, 0.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DOUBLE_EQ(fittingScale(row.area, 454, 168), row.scale);
+    }
+}
+
 }  // namespace
 }  // namespace kvarnely
