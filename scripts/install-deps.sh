@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that kvarnely needs for what you are about to do, and only those
-# that are missing. Safe to run again.
+# that are missing. Safe to run again, and beside another install: apt waits for its locks.
 #   scripts/install-deps.sh [GROUP...]      (default: play)
 #     play     build the game and play it
 #     deb      build the Debian package (make deb) and check it
 #     test     run the tests (make test; together with play and deb)
+# What building needs is debian/control's Build-Depends, with build-essential, installed by
+# apt-get build-dep (without the tests' for play); the groups below add only what the package's
+# build does not need.
 #     windows  the cross compiler for the Windows program
 #     wine     that and Wine, to run and test the Windows program
 #     web      the game in a web browser (make web)
@@ -22,29 +25,34 @@ windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build l
 wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
     x11-utils openbox wmctrl python3 python3-pyatspi at-spi2-core dbus-daemon)
 
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
 packages=()
 need_i386=''
+# '' when no group builds the Linux program, nocheck when it is built without its tests, all
+# when with them.
+build_deps=''
 for group in "${@:-play}"; do
     case $group in
         play)
+            [ -n "$build_deps" ] || build_deps=nocheck
             packages+=(
-                g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
+                # the presets' generator
+                ninja-build
                 # Liberation Serif stands in for Times New Roman, metric for metric
                 fonts-liberation2 fontconfig
             )
             ;;
         deb)
-            # dpkg-buildpackage and debhelper, what debian/control's Build-Depends names (the
-            # tests' too, as the package's build runs them), lintian for the source and binary
-            # package, faketime for the second of two builds that must come out the same
-            packages+=(
-                dpkg-dev debhelper cmake pkgconf qt6-base-dev libxcb1-dev libx11-dev libgtest-dev
-                python3 lintian faketime
-            )
+            # lintian for the source and binary package, faketime for the second of two builds
+            # that must come out the same (the package's build runs the core's tests)
+            build_deps=all
+            packages+=(lintian faketime)
             ;;
         test)
+            build_deps=all
             packages+=(
-                libgtest-dev libgmock-dev libbenchmark-dev
+                libgmock-dev libbenchmark-dev
                 # the real program: a virtual display, clicks, screenshots, window properties
                 xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
                 # click to repaint, timed from outside the program (bench/x_latency.cpp)
@@ -92,7 +100,16 @@ for package in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# dpkg-checkbuilddeps (dpkg-dev, which build-essential brings) says whether the build
+# dependencies, build-essential among them, are all there.
+build_profile=()
+[ "$build_deps" = nocheck ] && build_profile=(-P nocheck)
+if [ -n "$build_deps" ] && command -v dpkg-checkbuilddeps >/dev/null &&
+    dpkg-checkbuilddeps "${build_profile[@]}" "$root/debian/control" 2>/dev/null; then
+    build_deps=''
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ -z "$build_deps" ]; then
     exit 0
 fi
 
@@ -101,13 +118,42 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 
+# Another install may be running (a package manager, a second make): apt waits up to this long
+# for the dpkg lock. apt-get update does not wait for the lists' lock, so it is tried again
+# while another holds it, and so is dpkg --add-architecture.
+lock_timeout=900
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o "DPkg::Lock::Timeout=$lock_timeout")
+
+# Runs "$@" again every 5 s for as long as it fails because another process holds a lock.
+retry_locked() {
+    local started=$SECONDS status errors
+    errors=$(mktemp)
+    while :; do
+        status=0
+        "$@" 2>"$errors" || status=$?
+        cat "$errors" >&2
+        if [ "$status" -eq 0 ] || ! grep -qi 'lock' "$errors" ||
+            [ $((SECONDS - started)) -ge "$lock_timeout" ]; then
+            rm -f "$errors"
+            return "$status"
+        fi
+        echo "install-deps: another install holds the lock; trying again in 5 s" >&2
+        sleep 5
+    done
+}
+
 # Debian's 32-bit Wine comes from the i386 architecture.
 if [ -n "$need_i386" ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     echo "Adding the i386 architecture to dpkg (32-bit Wine needs it)"
-    "${sudo[@]}" dpkg --add-architecture i386
+    retry_locked "${sudo[@]}" dpkg --add-architecture i386
 fi
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+retry_locked "${apt_get[@]}" update
+if [ -n "$build_deps" ]; then
+    echo "Installing the build dependencies in debian/control${build_profile[*]:+ (${build_profile[*]})}"
+    "${apt_get[@]}" build-dep -y --no-install-recommends "${build_profile[@]}" "$root"
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
+fi
