@@ -6,13 +6,21 @@
 // Each also comes as name@2x.bmp and name@3x.bmp for denser screens: the same drawing made
 // again at two and three times the pixels, not the 1x bitmap enlarged.
 //
-// Everything is seeded with fixed numbers, so running it again gives the same pictures
-// (as long as Qt and the Liberation fonts stay the same). The line, its box and its font, the
-// bitmaps' sizes and densities are the game's own design (src/design, src/app).
+// Everything is seeded with fixed numbers, so running it again gives the same pictures, on any
+// machine with the same Qt, FreeType and Liberation Serif: the text is drawn with the Liberation
+// Serif files of fonts-liberation2, loaded by path, and fontconfig is given a configuration of
+// the project's own (banner_fonts.conf) that knows no other font. The line, its box and its
+// font, the bitmaps' sizes and densities are the game's own design (src/design, src/app).
+//
+// It also writes OUTPUT_DIR/banners_drawn_with.txt: the versions of Qt, FreeType and the fonts
+// that drew them, for the art test to name when the drawing no longer matches.
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,8 +28,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QString>
 #include <QTextStream>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -82,7 +93,9 @@ const std::array<Currency, 5> kCurrencies{{
     {QStringLiteral("$"), QColor(220, 231, 211), QColor(78, 112, 80)},
     {QStringLiteral("\u20ac"), QColor(226, 227, 223), QColor(104, 110, 118)},
     {QStringLiteral("\u00a3"), QColor(239, 231, 206), QColor(134, 116, 76)},
-    {QStringLiteral("\u20bd"), QColor(214, 229, 218), QColor(70, 118, 100)},
+    // The rouble's Р without its bar: Liberation Serif, the only font the banners are drawn
+    // with, has no ₽ (U+20BD).
+    {QStringLiteral("\u0420"), QColor(214, 229, 218), QColor(70, 118, 100)},
     {QStringLiteral("\u00a5"), QColor(233, 228, 216), QColor(118, 108, 94)},
 }};
 const std::array<int, 7> kDenominations{5, 10, 20, 50, 100, 500, 1000};
@@ -698,9 +711,103 @@ QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density
     return toIndexed(image, density);
 }
 
+// ---- The fonts --------------------------------------------------------------------------------
+
+const char* const kFontFolder = "/usr/share/fonts/truetype/liberation2";
+const std::array<const char*, 4> kFontFiles{
+    "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+    "LiberationSerif-BoldItalic.ttf"};
+
+// The version string a font file gives itself (name 5 of its name table), or "" if it has none.
+QString fontVersion(const QString& path) {
+    const QByteArray table = QRawFont(path, 12).fontTable("name");
+    const auto u16 = [&](qsizetype at) {
+        return at + 2 <= table.size()
+                   ? (static_cast<uchar>(table[at]) << 8) | static_cast<uchar>(table[at + 1])
+                   : 0;
+    };
+    const int count = u16(2);
+    const int strings = u16(4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype record = 6 + 12 * i;
+        // The Windows platform's Unicode names, in UTF-16 big-endian.
+        if (u16(record) == 3 && u16(record + 2) == 1 && u16(record + 6) == 5) {
+            const qsizetype start = strings + u16(record + 10);
+            QString version;
+            for (qsizetype at = start; at + 1 < start + u16(record + 8); at += 2) {
+                version += QChar(static_cast<char16_t>(u16(at)));
+            }
+            return version;
+        }
+    }
+    return {};
+}
+
+// The FreeType that Qt draws with: the one already loaded into this process.
+QString freetypeVersion() {
+    using Init = int (*)(void**);
+    using Version = void (*)(void*, int*, int*, int*);
+    using Done = int (*)(void*);
+    void* library = dlopen("libfreetype.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return QStringLiteral("unknown");
+    }
+    const auto init = reinterpret_cast<Init>(dlsym(library, "FT_Init_FreeType"));
+    const auto version = reinterpret_cast<Version>(dlsym(library, "FT_Library_Version"));
+    const auto done = reinterpret_cast<Done>(dlsym(library, "FT_Done_FreeType"));
+    void* freetype = nullptr;
+    QString said = QStringLiteral("unknown");
+    if (init != nullptr && version != nullptr && done != nullptr && init(&freetype) == 0) {
+        int major = 0;
+        int minor = 0;
+        int patch = 0;
+        version(freetype, &major, &minor, &patch);
+        said = QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
+        done(freetype);
+    }
+    dlclose(library);
+    return said;
+}
+
+// Loads the four Liberation Serif faces into an otherwise empty font database; writes what drew
+// the banners into OUTPUT_DIR/banners_drawn_with.txt. False, having said why, if it cannot.
+bool loadFonts(const QDir& out, QTextStream& err) {
+    QString versions = QStringLiteral("Qt %1\nFreeType %2\n").arg(qVersion(), freetypeVersion());
+    for (const char* file : kFontFiles) {
+        const QString path =
+            QDir(QString::fromLatin1(kFontFolder)).filePath(QString::fromLatin1(file));
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            err << "cannot load " << path << " (Debian's fonts-liberation2 has it)\n";
+            return false;
+        }
+        versions += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(file), fontVersion(path));
+    }
+    // Qt keeps its generic families (Serif, Sans Serif, Monospace); each must come to the same.
+    const QString serif = QStringLiteral("Liberation Serif");
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontInfo(QFont(family)).family() != serif) {
+            err << "a font other than Liberation Serif is known: " << family << '\n';
+            return false;
+        }
+    }
+    QFile record(out.filePath(QStringLiteral("banners_drawn_with.txt")));
+    if (!record.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        record.write(versions.toUtf8()) < 0) {
+        err << "cannot write " << record.fileName() << '\n';
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read when Qt first asks for a font: the project's own configuration, not the system's.
+    qputenv("FONTCONFIG_FILE", KVARNELY_BANNER_FONTCONFIG);
+    qunsetenv("FONTCONFIG_PATH");
+    qunsetenv("FONTCONFIG_SYSROOT");
+    // It draws into images and needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = QGuiApplication::arguments();
@@ -711,6 +818,9 @@ int main(int argc, char* argv[]) {
     const QDir out(args.at(1));
     if (!QDir().mkpath(out.path())) {
         err << "cannot create " << out.path() << '\n';
+        return 1;
+    }
+    if (!loadFonts(out, err)) {
         return 1;
     }
 

@@ -7,7 +7,8 @@
 Runs tools/pixel_art.py, tools/icons.py and the banner generator into a temporary folder laid
 out like assets/ and compares every picture there (the XPMs, the banner BMPs, the theme icons)
 with the committed one. Fails naming each file that differs, is missing, or is committed but
-no longer drawn.
+no longer drawn, and, when a banner differs, the versions of Qt, FreeType and Liberation Serif
+that drew the committed banners (assets/banners_drawn_with.txt) beside those drawing them here.
 """
 
 import filecmp
@@ -19,6 +20,9 @@ import tempfile
 
 # What the generators make; the rest of assets/ (menu entry, metainfo) is written by hand.
 ART = ("*.xpm", "*.bmp", os.path.join("icons", "*"))
+# What drew the banners: written with them, compared only to explain a difference, as a newer
+# Qt or FreeType may well draw the same bytes.
+DRAWN_WITH = "banners_drawn_with.txt"
 
 
 def art_in(folder):
@@ -40,6 +44,19 @@ def generate(root, banner_generator, out):
             sys.exit(f"{' '.join(command)} failed:\n{result.stdout}{result.stderr}")
 
 
+def drawn_with(assets, drawn):
+    def versions(folder):
+        try:
+            with open(os.path.join(folder, DRAWN_WITH), encoding="utf-8") as record:
+                return record.read().strip().replace("\n", ", ")
+        except FileNotFoundError:
+            return "not recorded"
+    then, now = versions(assets), versions(drawn)
+    if then == now:
+        return [f"the banners were drawn with the same versions as here: {now}"]
+    return [f"the committed banners were drawn with: {then}", f"this machine draws with: {now}"]
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: art_test.py REPOSITORY BANNER_GENERATOR")
@@ -54,6 +71,8 @@ def main():
         problems += [f"assets/{name}: differs from what is drawn" for name in made
                      if name in committed and not filecmp.cmp(
                          os.path.join(drawn, name), os.path.join(assets, name), shallow=False)]
+        if any(".bmp: " in problem for problem in problems):
+            problems += drawn_with(assets, drawn)
     if problems:
         sys.exit("the committed art is not what the generators draw (remake it as README.md "
                  "says):\n  " + "\n  ".join(problems))
