@@ -29,7 +29,9 @@ if [ -z "${KVARNELY_A11Y_SESSION-}" ]; then
     exit "$status"
 fi
 
-"$launcher" --launch-immediately >/dev/null 2>&1 &
+# Without a display: the launcher would otherwise publish this bus on the display it was started
+# from (another session's, say), where that session's programs would find it.
+env -u DISPLAY "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do

@@ -10,133 +10,24 @@ set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
 source "$here/../../scripts/x11_session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/orca_session.sh
+source "$here/../../scripts/orca_session.sh"
 
 take_binary 1 PATH/TO/kvarnely "$@"
 fail_prefix='FAIL: '
 log_header='--- program output ---'
 missing_prefix='FAIL: '
 reader=(/usr/bin/python3 "$here/read_cells.py")
-speech=(/usr/bin/python3 "$here/orca_speech.py")
 
 require_tools Xvfb openbox wmctrl xdotool xprop orca script pgrep /usr/bin/python3
 
 # In cell order, down the columns, as the program names its cells.
 places=('верхний левый' 'средний левый' 'нижний левый' 'верхний средний' 'центр'
     'нижний средний' 'верхний правый' 'средний правый' 'нижний правый')
-# Orca is given this long to speak what a key changed; it takes a fraction of a second.
-patience=15
-
-orca_top=''
-
-# Orca runs under script, which gives it a terminal to log to line by line (into a file it would
-# write in blocks), and, where it works, under unshare, for a process table without any other
-# Orca of this user: Orca refuses to start beside one.
-orca_process() {
-    local pid=$orca_top child
-    for _ in 1 2 3 4; do
-        child=$(pgrep -P "$pid" | head -n 1) || return 1
-        [ "$(cat "/proc/$child/comm" 2>/dev/null)" = orca ] && echo "$child" && return 0
-        pid=$child
-    done
-    return 1
-}
-
-stop_orca() {
-    local orca
-    [ -n "$orca_top" ] || return 0
-    if orca=$(orca_process); then
-        kill "$orca" 2>/dev/null || true
-        # Orca sometimes hangs in its own shutdown.
-        for _ in $(seq 30); do
-            kill -0 "$orca" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$orca" 2>/dev/null || true
-    fi
-    kill "$orca_top" 2>/dev/null || true
-    wait "$orca_top" 2>/dev/null || true
-    orca_top=''
-}
 
 finish() {
     stop_orca
     cleanup
-}
-
-orca_log_tail() {
-    echo '--- end of the Orca log ---' >&2
-    tr -d '\r' <"$work/orca.log" | tail -n 40 >&2
-}
-
-start_orca() {
-    local home=$work/orca-home isolate=()
-    mkdir -p "$home/config" "$home/data" "$home/cache"
-    if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
-        isolate=(unshare --pid --fork --mount-proc --kill-child)
-    fi
-    # Its settings start fresh in a home of its own; speech-dispatcher is never spawned (the
-    # spawn command fails), so nothing is said aloud, and the log still has every utterance.
-    HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
-        SPEECHD_CMD=$(command -v false) SPEECHD_ADDRESS="unix_socket:$work/no-speechd" \
-        SHELL=/bin/sh "${isolate[@]}" script -qfec 'orca --debug-file /dev/tty' /dev/null \
-        </dev/null >"$work/orca.log" 2>&1 &
-    orca_top=$!
-    for _ in $(seq 300); do
-        grep -q 'ORCA: Startup complete' "$work/orca.log" && return 0
-        if ! kill -0 "$orca_top" 2>/dev/null; then
-            orca_log_tail
-            fail "Orca ended as it started (another Orca of this user running?)"
-        fi
-        sleep 0.1
-    done
-    orca_log_tail
-    fail "Orca did not start within 30 s"
-}
-
-# The time of Orca's last log line: what it speaks after the next keys is stamped later.
-now() {
-    "${speech[@]}" last "$work/orca.log"
-}
-
-# Prints "TIME<TAB>TEXT" for each utterance after time $1.
-heard_since() {
-    "${speech[@]}" heard "$work/orca.log" "$1"
-}
-
-# Waits until Orca has spoken, after time $1, each of the texts $3... (within an utterance), and
-# prints the time of the last of them to be spoken first. Fails when it has not within $patience
-# seconds, naming what $2, what is missing and everything heard.
-expect_heard() {
-    local since=$1 what=$2 started=$SECONDS heard text at latest missing
-    shift 2
-    while :; do
-        heard=$(heard_since "$since")
-        latest=$since
-        missing=()
-        for text in "$@"; do
-            at=$(grep -F -- "$text" <<<"$heard" | head -n 1 | cut -f1 || true)
-            if [ -z "$at" ]; then
-                missing+=("$text")
-            elif [[ $at > $latest ]]; then
-                latest=$at
-            fi
-        done
-        [ ${#missing[@]} -eq 0 ] && echo "$latest" && return 0
-        [ $((SECONDS - started)) -lt "$patience" ] || break
-        sleep 0.2
-    done
-    {
-        echo "FAIL: $what: Orca did not speak what it should"
-        printf '   expected: «%s»\n' "$@"
-        printf '   missing:  «%s»\n' "${missing[@]}"
-        echo "   heard since $since:"
-        if [ -n "$heard" ]; then
-            printf '%s\n' "$heard" | sed 's/^/     /'
-        else
-            echo "     (nothing)"
-        fi
-    } >&2
-    fail "$what: ${#missing[@]} of $# not heard"
 }
 
 # Prints the marks of the board's nine cells in cell order as a screen reader reads them
@@ -209,7 +100,7 @@ play_level() {
     menu=$(find_menu)
     wait_still "$menu"
     wait_focused "$menu"
-    since=$(now)
+    since=$(orca_now)
     for _ in $(seq "$tabs"); do
         keys Tab
     done
@@ -308,7 +199,7 @@ trap finish EXIT
 echo "display $DISPLAY, program $binary"
 start_orca
 step "Orca is up; the program starts"
-since=$(now)
+since=$(orca_now)
 start_program
 expect_heard "$since" "the menu opening" 'Программа "Кварнелы"' 'Выход' >/dev/null
 echo "   heard the menu's title and «Выход»"
