@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Each installs what is missing first:
-# `make run` only what building and playing need, `make test` the test tools as well.
-.PHONY: all deps deps-test build build-tests run test test-asan bench idle-cpu click-latency soak \
+# `make run` only what building and playing need, `make test` the test tools as well. Beside
+# them, `make check` is the quick loop.
+.PHONY: all deps deps-check deps-test build build-tests check run test test-asan bench idle-cpu \
+	click-latency soak \
 	screenshots deb format clean deps-windows deps-wine windows windows-setup test-windows \
 	bench-windows deps-web web serve-web
 
@@ -9,6 +11,9 @@ all: build
 
 deps:
 	@./scripts/install-deps.sh play
+
+deps-check:
+	@./scripts/install-deps.sh play check
 
 deps-test:
 	@./scripts/install-deps.sh play deb test
@@ -25,6 +30,14 @@ build-tests: deps-test
 
 run: build
 	./build/src/qt/kvarnely
+
+# The quick loop: builds and runs the core's tests, the Qt front end's under the offscreen
+# platform and the tools' (no display, screen reader, package build, Wine or browser; what
+# make run installs and the test libraries).
+check: deps-check
+	cmake --preset default -DKVARNELY_TESTS=ON
+	cmake --build --preset default
+	ctest --preset check
 
 # The release builds that the reproducibility test makes twice need the Windows and web tools too.
 test: build-tests web deps-wine

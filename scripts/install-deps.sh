@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh [GROUP...]      (default: play)
 #     play     build the game and play it
 #     deb      build the Debian package (make deb) and check it
+#     check    the core's, the offscreen Qt and the tools' tests (make check; with play)
 #     test     run the tests (make test; together with play and deb)
 # What building needs is debian/control's Build-Depends, with build-essential, installed by
 # apt-get build-dep (without the tests' for play); the groups below add only what the package's
@@ -26,6 +27,11 @@ wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth x
     x11-utils openbox wmctrl python3 python3-pyatspi at-spi2-core dbus-daemon)
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The test libraries beyond debian/control's: GoogleTest's mocks, Google Benchmark, and X's
+# input and damage extensions, with which bench/x_latency.cpp times a click to its repaint from
+# outside the program.
+check_packages=(libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev libxfixes-dev)
 
 packages=()
 need_i386=''
@@ -49,14 +55,16 @@ for group in "${@:-play}"; do
             build_deps=all
             packages+=(lintian faketime)
             ;;
+        check)
+            build_deps=all
+            packages+=("${check_packages[@]}")
+            ;;
         test)
             build_deps=all
             packages+=(
-                libgmock-dev libbenchmark-dev
+                "${check_packages[@]}"
                 # the real program: a virtual display, clicks, screenshots, window properties
                 xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
-                # click to repaint, timed from outside the program (bench/x_latency.cpp)
-                libxtst-dev libxdamage-dev libxfixes-dev
                 # what a screen reader sees of it: a session bus, the accessibility bus, AT-SPI
                 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
                 # what it hears: the Orca screen reader, logging its speech (script gives it a
@@ -87,7 +95,8 @@ for group in "${@:-play}"; do
             command -v npm >/dev/null || packages+=(npm)
             ;;
         *)
-            echo "install-deps: no group '$group' (play, deb, test, windows, wine, web, web-test)" >&2
+            echo "install-deps: no group '$group' (play, check, deb, test, windows, wine, web," \
+                "web-test)" >&2
             exit 2
             ;;
     esac

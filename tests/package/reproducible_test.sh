@@ -89,18 +89,24 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvarnely-reproducible.XXXXXX")
 failed=()
 for artefact in "${artefacts[@]}"; do
-    first=$("build_$artefact" "$work/$artefact-1" 2>"$work/$artefact-first.log") || {
-        tail -n 30 "$work/$artefact-first.log" >&2
-        echo "FAIL: $artefact: the first build failed (log in $work)" >&2
-        exit 1
-    }
-    second=$(umask 0002 && TZ=Asia/Vladivostok LC_ALL=C.UTF-8 faketime -f +400d \
-        bash "${BASH_SOURCE[0]}" --build "$artefact" "$work/second-build/$artefact" \
-        2>"$work/$artefact-second.log") || {
-        tail -n 30 "$work/$artefact-second.log" >&2
-        echo "FAIL: $artefact: the second build failed (log in $work)" >&2
-        exit 1
-    }
+    # The two builds of an artefact run side by side: they share nothing but the sources.
+    declare -A builds
+    "build_$artefact" "$work/$artefact-1" >"$work/$artefact-first.path" \
+        2>"$work/$artefact-first.log" &
+    builds[first]=$!
+    (umask 0002 && TZ=Asia/Vladivostok LC_ALL=C.UTF-8 faketime -f +400d \
+        bash "${BASH_SOURCE[0]}" --build "$artefact" "$work/second-build/$artefact") \
+        >"$work/$artefact-second.path" 2>"$work/$artefact-second.log" &
+    builds[second]=$!
+    for build in first second; do
+        wait "${builds[$build]}" || {
+            tail -n 30 "$work/$artefact-$build.log" >&2
+            echo "FAIL: $artefact: the $build build failed (log in $work)" >&2
+            exit 1
+        }
+    done
+    first=$(tail -n 1 "$work/$artefact-first.path")
+    second=$(tail -n 1 "$work/$artefact-second.path")
     if diff -rq "$first" "$second" >/dev/null; then
         echo "ok: $artefact: $(basename "$first") is the same from both builds"
     else
