@@ -219,6 +219,25 @@ TEST(Keyboard, ReturnOnTheMenuPressesTheFocusedButtonAsSpaceDoes) {
     }
 }
 
+// A screen reader that answers late makes Qt pass keys on without their time (as QTest sends
+// them): the release of the Return that answered the judge's message, reaching the menu, and a
+// new Return there are two keys, not one held down.
+TEST(Keyboard, KeysWithoutTheirTimeAreNotTakenForAKeyHeldDown) {
+    RecordingApplication app;
+    app.application->start();
+    MenuView* menu = shownMenu();
+    ASSERT_NE(menu, nullptr);
+    QTimer::singleShot(0, [menu] {
+        QTest::keyRelease(menu->focusWidget(), Qt::Key_Return);
+        type(*menu, Qt::Key_Return);
+    });
+    QTimer stuck;
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(2000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(app.application->ended());
+}
+
 bool hasMarkColour(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
