@@ -7,13 +7,13 @@
 #     deb      build the Debian package (make deb) and check it
 #     check    the core's, the offscreen Qt and the tools' tests (make check; with play)
 #     test     run the tests (make test; together with play and deb)
-# What building needs is debian/control's Build-Depends, with build-essential, installed by
-# apt-get build-dep (without the tests' for play); the groups below add only what the package's
-# build does not need.
 #     windows  the cross compiler for the Windows program
 #     wine     that and Wine, to run and test the Windows program
 #     web      the game in a web browser (make web)
 #     web-test what the browser tests and make bench-web run: the browsers, a web server, Node.js
+# What building needs is debian/control's Build-Depends, with build-essential, installed by
+# apt-get build-dep (without the tests' for play); the groups below add only what the package's
+# build does not need.
 set -euo pipefail
 
 # The Windows program: a 32-bit executable cross-built with MinGW-w64, GoogleTest from the
