@@ -209,5 +209,7 @@ play_level 3 Новичок
 step "menu: Return on Выход ends the program"
 wait_focused "$(find_menu)"
 keys Return
-expect_exit 5
+# A hang guard, not a wait: each key reaches the program only after Qt has offered it to the
+# screen reader, which a loaded machine slows.
+expect_exit 30
 echo "PASS: Orca spoke every cross and every reply"
