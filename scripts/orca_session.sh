@@ -86,11 +86,13 @@ start_orca() {
     fi
     # Its settings start fresh in a home of its own; speech-dispatcher is never spawned (the
     # spawn command fails), so nothing is said aloud, and the log still has every utterance.
-    # Orca writes its log in blocks unless it is a terminal: script gives it one.
+    # Orca writes its log in blocks unless it is a terminal: script gives it one. The log is
+    # there before Orca starts, so it can be read from the start.
+    : >"$work/orca.log"
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
         SPEECHD_CMD=$(command -v false) SPEECHD_ADDRESS="unix_socket:$work/no-speechd" \
         SHELL=/bin/sh "${isolate[@]}" script -qfec 'orca --debug-file /dev/tty' /dev/null \
-        </dev/null >"$work/orca.log" 2>&1 &
+        </dev/null >>"$work/orca.log" 2>&1 &
     orca_top=$!
     # Its start is awaited as its own words, however long a loaded machine makes it, as long as
     # its log grows.
