@@ -56,6 +56,14 @@ constexpr PixelSize bannerBitmapSize(BannerBitmap bitmap) {
     return bitmap == BannerBitmap::Menu ? kMenuBitmapSize : kBoardBitmapSize;
 }
 
+// The menu's bitmap carries its own copy of the line its label blinks over. The banner generator
+// draws that line a second time alone, on a clear ground ("banner_menu_line"), and every front end
+// shows the label as that picture rather than laying the text out with its own fonts: the two
+// copies then meet pixel for pixel on every platform.
+constexpr bool bitmapCarriesLine(BannerBitmap bitmap) {
+    return bitmap == BannerBitmap::Menu;
+}
+
 // A window's advertising panel: a picture box with the line and the web address on it.
 struct BannerDesign {
     std::string_view panelName;
