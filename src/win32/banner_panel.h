@@ -17,7 +17,10 @@ class BannerPanel;
 // background. Its place is kept in twips exactly as set; pixels are worked out only to draw it.
 class PanelLabel final : public BannerLabel {
 public:
-    PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources);
+    // picture: where the panel's bitmap carries the line, the line as drawn on it, shown in
+    // place of the text.
+    PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources,
+               const BannerArt* picture);
 
     [[nodiscard]] float left() const override { return left_; }
     void setLeft(float twips) override;
@@ -29,8 +32,11 @@ public:
     void draw(HDC dc, const Screen& screen) const;
 
 private:
+    void drawPicture(HDC dc, int left, int top) const;
+
     const BannerLabelDesign& design_;
     BannerPanel& panel_;
+    const BannerArt* picture_;
     std::wstring text_;
     HFONT font_;
     float left_;

@@ -40,8 +40,11 @@ Resources::Resources(HINSTANCE instance, const Screen& screen)
       exit_(icon(IDI_EXIT, kButtonIconSize, L"the exit button's icon")),
       program_(icon(IDI_PROGRAM, kProgramIconSize, L"the program's icon")),
       programSmall_(icon(IDI_PROGRAM, kSmallProgramIconSize, L"the program's icon")),
-      banners_{bannerArt(IDB_BANNER_MENU, L"the menu's banner"),
-               bannerArt(IDB_BANNER_BOARD, L"the boards' banner")},
+      banners_{bannerArt(IDB_BANNER_MENU, kMenuBitmapSize, {0, 0}, L"the menu's banner"),
+               bannerArt(IDB_BANNER_BOARD, kBoardBitmapSize, {0, 0}, L"the boards' banner")},
+      line_(bannerArt(IDB_BANNER_MENU_LINE, kMenuBitmapSize,
+                      {pixelsAt(kMenuBanner.line.box.left), pixelsAt(kMenuBanner.line.box.top)},
+                      L"the menu's line")),
       buttonFont_(messageFont()) {}
 
 Resources::~Resources() {
@@ -51,6 +54,7 @@ Resources::~Resources() {
     for (const BannerArt& art : banners_) {
         DeleteObject(art.bitmap);
     }
+    DeleteObject(line_.bitmap);
     DeleteObject(buttonFont_);
     for (const Font& font : fonts_) {
         DeleteObject(font.handle);
@@ -85,22 +89,20 @@ HICON Resources::icon(int id, int pixels, const wchar_t* what) const {
                  std::wstring(L"Could not load ") + what + L".");
 }
 
-// The art drawn for the density the screen gets, or failing that the densest below it.
-BannerArt Resources::bannerArt(int id, const wchar_t* what) const {
+// The art drawn for the density the screen gets, or failing that the densest below it, at the
+// screen's size as the part at `at` of a bitmap of `whole` pixels.
+BannerArt Resources::bannerArt(int id, PixelSize whole, POINT at, const wchar_t* what) const {
     const ArtChoice choice = artFor(screen_.ratio());
     for (int density = choice.density;; --density) {
         const auto bitmap =
             static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(id + density - 1),
                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         if (bitmap != nullptr) {
-            BITMAP info{};
-            GetObjectW(bitmap, sizeof(info), &info);
-            return {bitmap,
-                    info.bmWidth,
-                    info.bmHeight,
-                    devicePixels(info.bmWidth / density, screen_.ratio()),
-                    devicePixels(info.bmHeight / density, screen_.ratio()),
-                    choice.exact && density == choice.density};
+            const BannerArt art = denseBitmap(bitmap, density, screen_.ratio(),
+                                              choice.exact && density == choice.density,
+                                              {whole.width, whole.height}, at);
+            check(art.bitmap, std::wstring(L"Could not draw ") + what + L".");
+            return art;
         }
         if (density == 1) {
             fail(std::wstring(L"Could not load ") + what + L".");

@@ -8,20 +8,13 @@
 
 #include "board/board.h"
 #include "design/banner_design.h"
+#include "win32/dense_art.h"
 #include "win32/screen.h"
 
 namespace kvarnely::win32 {
 
-// A banner bitmap with the size of its art in pixels, and the size it is shown at on the screen:
-// the same when it was drawn for the screen's density, and then copied as it is.
-struct BannerArt {
-    HBITMAP bitmap = nullptr;
-    int width = 0;
-    int height = 0;
-    int shownWidth = 0;
-    int shownHeight = 0;
-    bool exact = true;
-};
+// A banner bitmap at its size on the screen, copied to it as it is.
+using BannerArt = DenseBitmap;
 
 // The pictures and fonts of the program, loaded once for all its windows at the sizes the
 // screen asks for, each picture from the art its density gets. A picture or font that cannot be
@@ -40,6 +33,8 @@ public:
     [[nodiscard]] HICON programIcon() const { return program_; }
     [[nodiscard]] HICON programIconSmall() const { return programSmall_; }
     [[nodiscard]] const BannerArt& banner(BannerBitmap bitmap) const;
+    // The menu's line as its bitmap carries it, with alpha, where the line's box stands on it.
+    [[nodiscard]] const BannerArt& bannerLine() const { return line_; }
     // The font of a banner label, at the screen's density.
     [[nodiscard]] HFONT font(const FontDesign& design);
     // The system's font for push buttons.
@@ -47,7 +42,7 @@ public:
 
 private:
     HICON icon(int id, int pixels, const wchar_t* what) const;
-    BannerArt bannerArt(int id, const wchar_t* what) const;
+    BannerArt bannerArt(int id, PixelSize whole, POINT at, const wchar_t* what) const;
 
     HINSTANCE instance_;
     const Screen& screen_;
@@ -59,6 +54,7 @@ private:
     HICON program_;
     HICON programSmall_;
     std::array<BannerArt, 2> banners_;  // by BannerBitmap
+    BannerArt line_;
     HFONT buttonFont_;
     struct Font {
         FontDesign design;
