@@ -75,13 +75,14 @@ void CellWindow::paint(HDC dc) {
     RECT client;
     GetClientRect(hwnd(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (picture_ != nullptr) {
-        DrawIconEx(dc, 0, 0, picture_, markSize_, markSize_, 0, nullptr, DI_NORMAL);
-    }
+    // The focus rectangle goes under the mark: drawn over it, it would invert the mark's strokes.
     if (GetFocus() == hwnd()) {
         RECT inside = client;
         InflateRect(&inside, -1, -1);
         DrawFocusRect(dc, &inside);
+    }
+    if (picture_ != nullptr) {
+        DrawIconEx(dc, 0, 0, picture_, markSize_, markSize_, 0, nullptr, DI_NORMAL);
     }
 }
 

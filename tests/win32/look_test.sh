@@ -3,7 +3,9 @@
 # How the Windows program looks under Wine on a virtual X display, read off the screen, one case
 # per run:
 #   banner_line  at 96, 144 and 192 DPI the menu's blinking line lands on the banner bitmap's own
-#                copy of it: the menu with the line shown and hidden differs only in its ink.
+#                copy of it: the menu with the line shown and hidden differs only in its ink;
+#   focus_mark   a cross that takes the focus keeps every pixel of its strokes: the focus
+#                rectangle shows beside them, never over them.
 # Usage: look_test.sh CASE PATH/TO/kvarnely.exe PATH/TO/window_probe.exe ASSETS_DIR
 set -euo pipefail
 shopt -s inherit_errexit
@@ -63,8 +65,47 @@ banner_line() {
     echo "PASS: the menu's line lands on its copy at every DPI"
 }
 
+# The pixels of cell 0 of the board of probe line $1 as "x,y colour" lines, in $2.
+cell0_pixels() {
+    client_shot "$1" "$work/board.png"
+    convert "$work/board.png" -crop 32x32+8+8 +repage -alpha off txt:- |
+        awk -F '[,: ]+' 'NR > 1 { print $1 "," $2, $0 ~ /#0000FF|#000080/ ? "mark" : $NF }' >"$2"
+}
+
+focus_mark() {
+    local menu board
+    step "a cross on cell 0, with the focus and without"
+    start_exe
+    menu=$(window_line "$menu_title")
+    click_client "$menu" 44 28
+    board=$(board_line)
+    click_client "$board" 24 24
+    for _ in $(seq 100); do
+        [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 2 ] && break
+        sleep 0.1
+    done
+    cell0_pixels "$board" "$work/focused.txt"
+    press_keys "$board" Tab
+    for _ in $(seq 100); do
+        cell0_pixels "$board" "$work/unfocused.txt"
+        cmp -s "$work/focused.txt" "$work/unfocused.txt" || break
+        sleep 0.1
+    done
+    cmp -s "$work/focused.txt" "$work/unfocused.txt" &&
+        fail "cell 0 looks the same with the focus and without: no focus mark"
+    local mark changed
+    mark=$(grep -c ' mark$' "$work/unfocused.txt" || true)
+    [ "$mark" -gt 0 ] || fail "no cross in cell 0"
+    changed=$(grep ' mark$' "$work/unfocused.txt" | grep -cvxF -f "$work/focused.txt" || true)
+    [ "$changed" -eq 0 ] ||
+        fail "$changed of the cross's $mark pixels change colour as it takes the focus"
+    echo "   the cross's $mark pixels are the same with the focus; the focus shows beside them"
+    echo "PASS: the focus mark recolours no pixel of the cross"
+}
+
 start_wine_session "$3"
 case $case_name in
     banner_line) banner_line ;;
+    focus_mark) focus_mark ;;
     *) fail "no case $case_name" ;;
 esac
