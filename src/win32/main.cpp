@@ -62,6 +62,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
         return command.exitCode;
     }
 
+    // While it is held, the installer and the uninstaller know the game is running and ask for it
+    // to be closed before they touch its files. Windows lets it go when the process ends.
+    CreateMutexW(nullptr, FALSE, L"" KVARNELY_RUNNING_MUTEX);
+
     // The buttons and the message box in the visual style the manifest asks for (Common
     // Controls 6); without it they would keep the classic look.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};

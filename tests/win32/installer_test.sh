@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, in a fresh prefix on a virtual display, as a player would use
-# it without a window: setup.exe /S installs the program for the user, with its Start-menu
-# shortcut and its entry in "Apps"; the game the shortcut starts shows its menu; the entry's
-# quiet uninstall command takes everything away again, leaving the prefix's files as they were.
+# it without a window: setup.exe /S installs the program for the user, with its licence and
+# README in Windows line ends, its Start-menu shortcut and its entry in "Apps"; the game the
+# shortcut starts shows its menu; while it runs, the uninstaller asks for it to be closed and,
+# cancelled or quiet, changes nothing and says so by its status, and so does the installer; once
+# it is closed, the entry's quiet uninstall command takes everything away again, leaving the
+# prefix's files as they were. The installer's own version resource is in Russian and English.
 # Usage: installer_test.sh PATH/TO/setup.exe PATH/TO/kvarnely.exe PATH/TO/window_probe.exe VERSION
 set -euo pipefail
 shopt -s inherit_errexit
@@ -69,28 +72,54 @@ step "setup.exe /S"
 wine "$setup" /S </dev/null >"$work/app.log" 2>&1 || fail "the installer ended with status $?"
 install_dir="$(windows_folder LOCALAPPDATA)\\Programs\\kvarnely"
 unix_dir=$(unix_path "$install_dir")
-for file in kvarnely.exe uninstall.exe LICENSE.txt; do
+for file in kvarnely.exe uninstall.exe LICENSE.txt README.txt; do
     [ -f "$unix_dir/$file" ] || fail "no $file in $install_dir"
 done
 cmp -s "$unix_dir/kvarnely.exe" "$program" || fail "the installed kvarnely.exe is not the one built"
-echo "   the program, its licence and the uninstaller in $install_dir"
+for file in LICENSE.txt README.txt; do
+    lines=$(wc -l <"$unix_dir/$file")
+    [ "$lines" -gt 10 ] && [ "$(grep -c $'\r$' "$unix_dir/$file")" -eq "$lines" ] ||
+        fail "$file does not end every line in CR LF"
+done
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$unix_dir/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
+echo "   the program, its licence and README (CR LF) and the uninstaller in $install_dir"
+
+step "the installer's version resource"
+# NSIS writes one version resource per language (Windows shows the one of its own language), so
+# the file is read for both.
+python3 - "$setup" <<'PY' || fail "the installer's version resource lacks a translation"
+import sys
+data = open(sys.argv[1], "rb").read()
+for text in ("041904e3", "Разработчики kvarnely",
+             "© 2026 Разработчики kvarnely. Лицензия GPL-3.0-or-later",
+             "040904e4", "The kvarnely developers",
+             "© 2026 The kvarnely developers. Licence: GPL-3.0-or-later"):
+    if text.encode("utf-16-le") not in data:
+        sys.exit(f"FAIL: no {text} in the installer's version resource")
+PY
+echo "   publisher and copyright in Russian, with their English translation"
 
 step "the Start-menu shortcut"
 shortcut="$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Кварнелы.lnk"
 [ -f "$(unix_path "$shortcut")" ] || fail "no shortcut $shortcut"
-target=$(wine "$probe" link "$shortcut" 2>/dev/null | tr -d '\r') ||
+link=$(wine "$probe" link "$shortcut" 2>/dev/null | tr -d '\r') ||
     fail "the shortcut cannot be read"
+target=$(head -n 1 <<<"$link")
 [ "${target,,}" = "${install_dir,,}\\kvarnely.exe" ] ||
     fail "the shortcut starts $target, not the installed program"
-echo "   $shortcut starts $target"
+description=$(sed -n 2p <<<"$link")
+[ "$description" = "Noughts and crosses against the computer" ] ||
+    fail "the shortcut's description is «$description»"
+echo "   $shortcut starts $target, «$description»"
 
 step "the entry in Apps"
 entry=$(uninstall_entry)
 [ -n "$entry" ] || fail "no key $key"
 expected=(
     "DisplayName=Кварнелы" "DisplayVersion=$version" "Publisher=The kvarnely developers"
-    "DisplayIcon=$install_dir\\kvarnely.exe,0" "UninstallString=\"$install_dir\\uninstall.exe\""
-    "QuietUninstallString=\"$install_dir\\uninstall.exe\" /S" "NoModify=00000001"
+    "DisplayIcon=$install_dir\\kvarnely.exe,0"
+    "UninstallString=\"$install_dir\\uninstall.exe\" _?=$install_dir"
+    "QuietUninstallString=\"$install_dir\\uninstall.exe\" /S _?=$install_dir" "NoModify=00000001"
     "NoRepair=00000001"
 )
 for value in "${expected[@]}"; do
@@ -107,6 +136,42 @@ wine "$target" >>"$work/app.log" 2>&1 &
 app_pid=$!
 menu=$(window_line "$menu_title")
 echo "   its menu shows: $(field "$menu" 9- | tr '\t' ' ')"
+
+# Fails unless everything installed is still there, and the game still runs.
+expect_installed() {
+    for file in kvarnely.exe uninstall.exe LICENSE.txt README.txt; do
+        [ -f "$unix_dir/$file" ] || fail "$1 took $file away while the game ran"
+    done
+    cmp -s "$unix_dir/kvarnely.exe" "$program" || fail "$1 changed kvarnely.exe while it ran"
+    [ -f "$(unix_path "$shortcut")" ] || fail "$1 took the shortcut away while the game ran"
+    [ -n "$(uninstall_entry)" ] || fail "$1 took the entry in Apps away while the game ran"
+    running "$app_pid" || fail "the game ended during $1"
+}
+
+step "the uninstaller while the game runs"
+# As Apps runs it: in place, so that its status is its own.
+wine "$install_dir\\uninstall.exe" "_?=$install_dir" </dev/null >>"$work/app.log" 2>&1 &
+uninstall_pid=$!
+box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Close «Кварнелы»")')
+grep -qE $'\t&?Retry\t' <<<"$box" && grep -qE $'\t&?Cancel\t' <<<"$box" ||
+    fail "the question has no Retry and Cancel: $box"
+echo "   it asks: $(field "$box" 9- | tr '\t' ' ' | head -c 100)…"
+press_keys "$box" Escape
+status=0
+wait "$uninstall_pid" || status=$?
+[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
+expect_installed "the cancelled uninstaller"
+echo "   cancelled: status $status, the game and its installation untouched"
+
+for quiet in "$install_dir\\uninstall.exe /S _?=$install_dir" "$setup /S"; do
+    status=0
+    wine "${quiet% /S*}" /S ${quiet#* /S} </dev/null >>"$work/app.log" 2>&1 || status=$?
+    quiet=${quiet% /S*}
+    [ "$status" -ne 0 ] || fail "$(basename "$quiet") /S ended with status 0 while the game ran"
+    expect_installed "$(basename "$quiet") /S"
+    echo "   $(basename "$quiet") /S while the game runs: status $status, nothing changed"
+done
+
 close_box "$menu"
 expect_exit 10
 
@@ -114,9 +179,9 @@ step "the quiet uninstall command"
 quiet=$(sed -n 's/^QuietUninstallString=//p' <<<"$entry")
 uninstaller=${quiet#\"}
 uninstaller=${uninstaller%%\"*}
-# The uninstaller runs on from a copy of itself in the temporary folder, so it is waited for by
-# what it removes.
-wine "$uninstaller" "${quiet##*\" }" </dev/null >>"$work/app.log" 2>&1 ||
+arguments=${quiet##*\" }
+[ "${arguments%% *}" = /S ] || fail "the quiet uninstall command passes no /S: $quiet"
+wine "$uninstaller" /S "${arguments#/S }" </dev/null >>"$work/app.log" 2>&1 ||
     fail "the uninstaller ended with status $?"
 for _ in $(seq 300); do
     [ -e "$unix_dir" ] || [ -n "$(uninstall_entry)" ] || break

@@ -15,7 +15,7 @@
 //   window_probe icons FILE     the images of the file's first icon, the one the shell shows:
 //                               "WxH  bits  png|bmp";
 //   window_probe manifest FILE  the file's manifest as it is;
-//   window_probe link FILE      the program a shortcut (.lnk) starts.
+//   window_probe link FILE      the program a shortcut (.lnk) starts, then its description.
 // Handles print in hexadecimal.
 #include <oleacc.h>
 #include <windows.h>
@@ -310,12 +310,14 @@ int linkTarget(const wchar_t* file) {
     IShellLinkW* link = nullptr;
     IPersistFile* persist = nullptr;
     wchar_t target[MAX_PATH] = L"";
+    wchar_t description[INFOTIPSIZE] = L"";
     bool read = false;
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&link)))) {
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
             read = SUCCEEDED(persist->Load(file, STGM_READ)) &&
-                   SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0));
+                   SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) &&
+                   SUCCEEDED(link->GetDescription(description, INFOTIPSIZE));
             persist->Release();
         }
         link->Release();
@@ -323,6 +325,7 @@ int linkTarget(const wchar_t* file) {
     CoUninitialize();
     if (read) {
         print(target);
+        print(description);
     }
     return read ? 0 : 1;
 }
@@ -354,6 +357,6 @@ int wmain(int argc, wchar_t** argv) {
     }
     print(
         L"usage: window_probe [watch SECONDS | name HANDLE | version FILE | icons FILE | "
-        L"manifest FILE | link FILE]");
+        L"manifest FILE | link FILE (its target, then its description)]");
     return 2;
 }
