@@ -5,7 +5,10 @@
 #   banner_line  at 96, 144 and 192 DPI the menu's blinking line lands on the banner bitmap's own
 #                copy of it: the menu with the line shown and hidden differs only in its ink;
 #   focus_mark   a cross that takes the focus keeps every pixel of its strokes: the focus
-#                rectangle shows beside them, never over them.
+#                rectangle shows beside them, never over them;
+#   buttons      in the visual style of the prefix (Wine's Light theme), the menu's four buttons,
+#                «Выход» with its icon too, show the same face and edge, at rest, with the
+#                pointer over them and pressed, and each state differs from the one before.
 # Usage: look_test.sh CASE PATH/TO/kvarnely.exe PATH/TO/window_probe.exe ASSETS_DIR
 set -euo pipefail
 shopt -s inherit_errexit
@@ -103,9 +106,72 @@ focus_mark() {
     echo "PASS: the focus mark recolours no pixel of the cross"
 }
 
+# The menu's buttons at 96 DPI as "left top width height": Новичок, Специалист, Профессионал,
+# Выход.
+menu_buttons=("8 8 73 41" "96 8 97 41" "208 8 121 41" "344 8 97 41")
+
+# The look of button $2 in the picture $1 as "face edge": the commonest colour inside it (away
+# from its caption and edges) and the colour in the middle of its top edge.
+button_look() {
+    local left top width height face edge
+    read -r left top width height <<<"$2"
+    face=$(convert "$1" -crop "$((width - 8))x$((height - 8))+$((left + 4))+$((top + 4))" +repage \
+        -alpha off -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}')
+    edge=$(convert "$1" -alpha off -format "%[hex:p{$((left + width / 2)),$top}]" info:)
+    echo "$face #$edge"
+}
+
+# Shoots the menu of probe line $menu until button $1 looks other than "$2", and prints its look.
+changed_look() {
+    local look
+    for _ in $(seq 100); do
+        client_shot "$menu" "$work/menu.png"
+        look=$(button_look "$work/menu.png" "${menu_buttons[$1]}")
+        [ "$look" != "$2" ] && echo "$look" && return 0
+        sleep 0.1
+    done
+    fail "button $1 keeps the look $2"
+}
+
+buttons() {
+    local i left top width height rest='' hover='' pressed='' look
+    step "the menu's four buttons at rest, under the pointer and pressed"
+    start_exe
+    menu=$(window_line "$menu_title")
+    # The focus to the banner, so that no button is the default one.
+    press_keys "$menu" shift+Tab
+    xdotool mousemove 0 0
+    for i in 0 1 2 3; do
+        read -r left top width height <<<"${menu_buttons[$i]}"
+        client_shot "$menu" "$work/menu.png"
+        look=$(button_look "$work/menu.png" "${menu_buttons[$i]}")
+        [ -z "$rest" ] || [ "$look" = "$rest" ] ||
+            fail "at rest button $i looks $look, unlike button 0's $rest"
+        rest=$look
+        xdotool mousemove $(($(field "$menu" 4) + left + width / 2)) \
+            $(($(field "$menu" 5) + top + 2))
+        look=$(changed_look "$i" "$rest")
+        [ -z "$hover" ] || [ "$look" = "$hover" ] ||
+            fail "under the pointer button $i looks $look, unlike button 0's $hover"
+        hover=$look
+        xdotool mousedown 1
+        look=$(changed_look "$i" "$hover")
+        [ -z "$pressed" ] || [ "$look" = "$pressed" ] ||
+            fail "pressed, button $i looks $look, unlike button 0's $pressed"
+        pressed=$look
+        # Let go away from the button, so that it is not clicked.
+        xdotool mousemove 0 0 mouseup 1
+        changed_look "$i" "$pressed" >/dev/null
+    done
+    echo "   face and edge at rest $rest, under the pointer $hover, pressed $pressed"
+    end_exe
+    echo "PASS: the four buttons look alike in every state"
+}
+
 start_wine_session "$3"
 case $case_name in
     banner_line) banner_line ;;
     focus_mark) focus_mark ;;
+    buttons) buttons ;;
     *) fail "no case $case_name" ;;
 esac
