@@ -21,6 +21,11 @@ void CellWindow::setPicture(HICON picture, Handle handle) {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+void CellWindow::relayout(const RECT& box, int markSize) {
+    markSize_ = markSize;
+    MoveWindow(hwnd(), box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+}
+
 void CellWindow::setName(const std::wstring& name) {
     SetWindowTextW(hwnd(), name.c_str());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);

@@ -52,6 +52,20 @@ MenuView::MenuView(Application& application) : ToolWindow(application, WindowId:
     }
 }
 
+void MenuView::layoutControls() {
+    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+        const RECT box = screen_.rect(kMenuButtons[i].box);
+        MoveWindow(buttons_[i], box.left, box.top, box.right - box.left, box.bottom - box.top,
+                   TRUE);
+        SendMessageW(buttons_[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(application_.resources().buttonFont()), TRUE);
+        if (kMenuButtons[i].showsIcon) {
+            showIconAbove(buttons_[i]);
+        }
+    }
+    Picture1_->relayout();
+}
+
 void MenuView::focusControl(std::string_view name) {
     if (name == kMenuPanelName) {
         SetFocus(Picture1_->hwnd());
@@ -104,11 +118,15 @@ MenuView::~MenuView() {
 // that it takes the same visual style as the other buttons, hover and press included.
 void MenuView::showIconAbove(HWND button) {
     const int size = application_.resources().exitIconSize();
+    const HIMAGELIST previous = exitImages_;
     exitImages_ = check(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0),
                         L"Could not make the exit button's image list.");
     ImageList_AddIcon(exitImages_, application_.resources().exitIcon());
     BUTTON_IMAGELIST images{exitImages_, {0, 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_TOP};
     SendMessageW(button, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
+    if (previous != nullptr) {
+        ImageList_Destroy(previous);
+    }
 }
 
 }  // namespace kvarnely::win32

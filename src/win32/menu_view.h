@@ -31,6 +31,7 @@ public:
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void layoutControls() override;
 
 private:
     void showIconAbove(HWND button);

@@ -19,54 +19,74 @@ namespace {
 constexpr int kProgramIconSize = 32;
 constexpr int kSmallProgramIconSize = 16;
 
-HFONT messageFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) == 0) {
-        fail(L"Could not read the system's fonts.");
-    }
-    return check(CreateFontIndirectW(&metrics.lfMessageFont), L"Could not make the buttons' font.");
-}
-
 }  // namespace
 
 Resources::Resources(HINSTANCE instance, const Screen& screen)
     : instance_(instance),
       screen_(screen),
-      markSize_(denseIconSize(kMarkSize, screen.ratio())),
-      exitSize_(denseIconSize(kButtonIconSize, screen.ratio())),
-      cross_(icon(IDI_CROSS, kMarkSize, L"the cross")),
-      nought_(icon(IDI_NOUGHT, kMarkSize, L"the nought")),
-      exit_(icon(IDI_EXIT, kButtonIconSize, L"the exit button's icon")),
       program_(icon(IDI_PROGRAM, kProgramIconSize, L"the program's icon")),
       programSmall_(icon(IDI_PROGRAM, kSmallProgramIconSize, L"the program's icon")),
-      banners_{bannerArt(IDB_BANNER_MENU, kMenuBitmapSize, {0, 0}, L"the menu's banner"),
-               bannerArt(IDB_BANNER_BOARD, kBoardBitmapSize, {0, 0}, L"the boards' banner")},
-      line_(bannerArt(IDB_BANNER_MENU_LINE, kMenuBitmapSize,
-                      {pixelsAt(kMenuBanner.line.box.left), pixelsAt(kMenuBanner.line.box.top)},
-                      L"the menu's line")),
-      buttonFont_(messageFont()) {}
+      art_(made()) {}
 
 Resources::~Resources() {
-    for (const HICON icon : {cross_, nought_, exit_, program_, programSmall_}) {
+    DestroyIcon(program_);
+    DestroyIcon(programSmall_);
+}
+
+Resources::Art::~Art() {
+    for (const HICON icon : {cross, nought, exit}) {
         DestroyIcon(icon);
     }
-    for (const BannerArt& art : banners_) {
+    for (const BannerArt& art : banners) {
         DeleteObject(art.bitmap);
     }
-    DeleteObject(line_.bitmap);
-    DeleteObject(buttonFont_);
-    for (const Font& font : fonts_) {
+    DeleteObject(line.bitmap);
+    DeleteObject(buttonFont);
+    for (const Font& font : fonts) {
         DeleteObject(font.handle);
     }
 }
 
+void Resources::remake() {
+    art_ = made();
+}
+
+std::unique_ptr<Resources::Art> Resources::made() const {
+    auto art = std::make_unique<Art>();
+    art->markSize = denseIconSize(kMarkSize, screen_.ratio());
+    art->exitSize = denseIconSize(kButtonIconSize, screen_.ratio());
+    art->cross = icon(IDI_CROSS, kMarkSize, L"the cross");
+    art->nought = icon(IDI_NOUGHT, kMarkSize, L"the nought");
+    art->exit = icon(IDI_EXIT, kButtonIconSize, L"the exit button's icon");
+    art->banners = {bannerArt(IDB_BANNER_MENU, kMenuBitmapSize, {0, 0}, L"the menu's banner"),
+                    bannerArt(IDB_BANNER_BOARD, kBoardBitmapSize, {0, 0}, L"the boards' banner")};
+    art->line = bannerArt(IDB_BANNER_MENU_LINE, kMenuBitmapSize,
+                          {pixelsAt(kMenuBanner.line.box.left), pixelsAt(kMenuBanner.line.box.top)},
+                          L"the menu's line");
+    art->buttonFont = messageFont();
+    return art;
+}
+
+// The system's message font, which Windows gives for its own density: at another, its height is
+// scaled to that.
+HFONT Resources::messageFont() const {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) == 0) {
+        fail(L"Could not read the system's fonts.");
+    }
+    const int systemDpi = Screen::current().dpi();
+    metrics.lfMessageFont.lfHeight =
+        MulDiv(metrics.lfMessageFont.lfHeight, screen_.dpi(), systemDpi);
+    return check(CreateFontIndirectW(&metrics.lfMessageFont), L"Could not make the buttons' font.");
+}
+
 const BannerArt& Resources::banner(BannerBitmap bitmap) const {
-    return banners_[bitmap == BannerBitmap::Menu ? 0 : 1];
+    return art_->banners[bitmap == BannerBitmap::Menu ? 0 : 1];
 }
 
 HFONT Resources::font(const FontDesign& design) {
-    for (const Font& font : fonts_) {
+    for (const Font& font : art_->fonts) {
         if (font.design.face == design.face && font.design.points == design.points &&
             font.design.weight == design.weight && font.design.italic == design.italic &&
             font.design.charset == design.charset) {
@@ -80,7 +100,7 @@ HFONT Resources::font(const FontDesign& design) {
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     DEFAULT_PITCH | FF_ROMAN, face.c_str()),
         L"Could not make the font " + face + L".");
-    fonts_.push_back({design, handle});
+    art_->fonts.push_back({design, handle});
     return handle;
 }
 

@@ -8,7 +8,9 @@
 #                rectangle shows beside them, never over them;
 #   buttons      in the visual style of the prefix (Wine's Light theme), the menu's four buttons,
 #                «Выход» with its icon too, show the same face and edge, at rest, with the
-#                pointer over them and pressed, and each state differs from the one before.
+#                pointer over them and pressed, and each state differs from the one before;
+#   dpi_change   a menu and a board started at 96 DPI and sent WM_DPICHANGED for 144, as a move
+#                to another monitor does, take the size and look they have when started at 144.
 # Usage: look_test.sh CASE PATH/TO/kvarnely.exe PATH/TO/window_probe.exe ASSETS_DIR
 set -euo pipefail
 shopt -s inherit_errexit
@@ -32,7 +34,7 @@ assets=$4
 fail_prefix='FAIL: '
 log_header='--- program output ---'
 missing_prefix='FAIL: '
-require_tools Xvfb openbox wmctrl xdotool import convert wine wineserver wineboot python3
+require_tools Xvfb openbox wmctrl xdotool import convert compare wine wineserver wineboot python3
 
 # The screen's density for the programs started from now on.
 set_dpi() {
@@ -168,10 +170,98 @@ buttons() {
     echo "PASS: the four buttons look alike in every state"
 }
 
+# Shoots the client area of probe line $1 into $2 until two pictures differ (the banner's line
+# blinks), the first one in $2, the second in $3.
+two_looks() {
+    client_shot "$1" "$2"
+    for _ in $(seq 100); do
+        client_shot "$1" "$3"
+        cmp -s "$2" "$3" || return 0
+    done
+    fail "the menu never blinked"
+}
+
+# Waits until probe line $1's window, sent WM_DPICHANGED, has client size $2, and prints its
+# new probe line.
+resized_line() {
+    local line
+    for _ in $(seq 100); do
+        line=$(probe_lines | awk -F '\t' -v h="$(field "$1" 1)" '$1 == h')
+        [ "$(field "$line" 6)x$(field "$line" 7)" = "$2" ] && echo "$line" && return 0
+        sleep 0.1
+    done
+    fail "the window did not take the size $2 for the new DPI: $(field "$line" 6)x$(field "$line" 7)"
+}
+
+same_picture() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
+}
+
+dpi_change() {
+    local menu board size board_size
+    step "the menu and a board started at 144 DPI"
+    set_dpi 144
+    start_exe
+    menu=$(window_line "$menu_title")
+    size="$(field "$menu" 6)x$(field "$menu" 7)"
+    two_looks "$menu" "$work/menu-a.png" "$work/menu-b.png"
+    click_client "$menu" 66 42
+    board=$(board_line)
+    board_size="$(field "$board" 6)x$(field "$board" 7)"
+    click_client "$board" 36 36
+    for _ in $(seq 100); do
+        [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 1 ] && break
+        sleep 0.1
+    done
+    client_shot "$board" "$work/board.png"
+    convert "$work/board.png" -crop 60x60+12+12 +repage "$work/cell-144.png"
+    end_exe
+    echo "   menu $size, board $board_size"
+
+    step "the same started at 96 DPI and sent WM_DPICHANGED for 144"
+    set_dpi 96
+    start_exe
+    menu=$(window_line "$menu_title")
+    wine "$probe" dpi "$(field "$menu" 1)" 144 >/dev/null 2>&1 || fail "the probe could not send WM_DPICHANGED"
+    menu=$(resized_line "$menu" "$size")
+    local looked=''
+    for _ in $(seq 100); do
+        client_shot "$menu" "$work/menu.png"
+        if same_picture "$work/menu.png" "$work/menu-a.png" ||
+            same_picture "$work/menu.png" "$work/menu-b.png"; then
+            looked=yes
+            break
+        fi
+    done
+    [ -n "$looked" ] || fail "the re-laid menu does not look as one started at 144 DPI (compare $(compare -metric AE "$work/menu.png" "$work/menu-a.png" null: 2>&1 || true) pixels)"
+    echo "   the menu: $size, every pixel as if started at 144 DPI"
+    click_client "$menu" 66 42
+    board=$(board_line)
+    click_client "$board" 24 24
+    for _ in $(seq 100); do
+        [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 1 ] && break
+        sleep 0.1
+    done
+    wine "$probe" dpi "$(field "$board" 1)" 144 >/dev/null 2>&1 || fail "the probe could not send WM_DPICHANGED"
+    board=$(resized_line "$board" "$board_size")
+    for _ in $(seq 100); do
+        client_shot "$board" "$work/board.png"
+        convert "$work/board.png" -crop 60x60+12+12 +repage "$work/cell.png"
+        same_picture "$work/cell.png" "$work/cell-144.png" && break
+        sleep 0.1
+    done
+    same_picture "$work/cell.png" "$work/cell-144.png" ||
+        fail "the re-laid board's cross does not look as on a board started at 144 DPI"
+    echo "   the board: $board_size, its cross as if started at 144 DPI"
+    end_exe
+    echo "PASS: WM_DPICHANGED re-lays the windows as they start at the new DPI"
+}
+
 start_wine_session "$3"
 case $case_name in
     banner_line) banner_line ;;
     focus_mark) focus_mark ;;
     buttons) buttons ;;
+    dpi_change) dpi_change ;;
     *) fail "no case $case_name" ;;
 esac
