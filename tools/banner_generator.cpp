@@ -5,9 +5,9 @@
 //                                     OUTPUT_DIR/banner_menu_line.bmp
 //
 // The menu's bitmap carries its own copy of the blinking line; banner_menu_line.bmp is that line
-// alone, drawn by the same call on a transparent ground (a 32-bit bitmap with alpha, the size of
-// the label's box), so the program can show the line over the bitmap on every platform without
-// laying the text out again.
+// alone, drawn by the same call on a transparent ground (a 32-bit bitmap with alpha, from the
+// label's box corner), so the program can show the line over the bitmap on every platform
+// without laying the text out again.
 //
 // Each also comes as name@2x.bmp and name@3x.bmp for denser screens: the same drawing made
 // again at two and three times the pixels, not the 1x bitmap enlarged.
@@ -709,11 +709,13 @@ QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density
     return toIndexed(image, density);
 }
 
-// The line alone on a clear ground, in its label's box: the same call as on the banner, moved by
-// the box's corner, a whole number of pixels at every density, so each glyph lands alike.
+// The line alone on a clear ground, from its label's box corner: the same call as on the banner,
+// moved by that corner, a whole number of pixels at every density, so each glyph lands alike; at
+// the design's size for it.
 QImage renderSlogan(int density) {
     const QRect sloganBox = pixelBox(kSlogan.box);
-    QImage image(sloganBox.size() * density, QImage::Format_ARGB32_Premultiplied);
+    const kvarnely::PixelSize size = kvarnely::linePictureSize(kSlogan);
+    QImage image(QSize(size.width, size.height) * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.scale(density, density);

@@ -64,6 +64,14 @@ constexpr bool bitmapCarriesLine(BannerBitmap bitmap) {
     return bitmap == BannerBitmap::Menu;
 }
 
+// That picture's size in 1x pixels: the line's box rounded up to whole fours of pixels, as the
+// bitmaps' sizes are, so that a browser at 125, 150 or 175 % scales it and the bitmap by the very
+// same factor. It is drawn from the box's corner.
+inline PixelSize linePictureSize(const BannerLabelDesign& line) {
+    const auto four = [](int pixels) { return (pixels + 3) / 4 * 4; };
+    return {four(pixelsAt(line.box.width)), four(pixelsAt(line.box.height))};
+}
+
 // A window's advertising panel: a picture box with the line and the web address on it.
 struct BannerDesign {
     std::string_view panelName;

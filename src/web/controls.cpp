@@ -107,7 +107,8 @@ PagePanel::PagePanel(WindowId window, const BannerDesign& design, bool focusable
     : line(window, drawn(window, design, focusable).panelName, design.line),
       address(window, design.panelName, design.address) {
     if (bitmapCarriesLine(design.bitmap)) {
-        page::pictureLabel(window, design.line.name, "banner_menu_line");
+        page::pictureLabel(window, design.line.name, "banner_menu_line",
+                           linePictureSize(design.line));
     }
 }
 

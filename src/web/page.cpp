@@ -37,8 +37,9 @@ EM_JS(void, kv_js_add_label, (int id, const char* panel, int panelLength, const 
                           weight, italic !== 0, colour, width, height);
 });
 EM_JS(void, kv_js_picture_label, (int id, const char* label, int labelLength, const char* art,
-                                  int artLength), {
-    kvarnelyPage.pictureLabel(id, UTF8ToString(label, labelLength), UTF8ToString(art, artLength));
+                                  int artLength, int width, int height), {
+    kvarnelyPage.pictureLabel(id, UTF8ToString(label, labelLength), UTF8ToString(art, artLength),
+                              width, height);
 });
 EM_JS(void, kv_js_place_label, (int id, const char* label, int labelLength, int left, int top), {
     kvarnelyPage.placeLabel(id, UTF8ToString(label, labelLength), left, top);
@@ -129,8 +130,9 @@ void addLabel(WindowId id, std::string_view panel, const BannerLabelDesign& desi
                     design.font.weight, design.font.italic ? 1 : 0, rgb, size.width, size.height);
 }
 
-void pictureLabel(WindowId id, std::string_view label, std::string_view art) {
-    kv_js_picture_label(number(id), label.data(), length(label), art.data(), length(art));
+void pictureLabel(WindowId id, std::string_view label, std::string_view art, PixelSize size) {
+    kv_js_picture_label(number(id), label.data(), length(label), art.data(), length(art),
+                        size.width, size.height);
 }
 
 void placeLabel(WindowId id, std::string_view label, int left, int top) {

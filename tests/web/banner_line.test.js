@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu's blinking line in Debian's Chromium at 1, 1.5 and 2 device pixels to a CSS pixel,
-// read off the screen: the banner with the line shown and hidden differs only inside the ink of
+// The menu's blinking line in Debian's Chromium and Firefox at 1, 1.5 and 2 device pixels to a
+// CSS pixel (Firefox, see below, at 1 and 2), read off the screen: the banner with the line shown and hidden differs only inside the ink of
 // the bitmap's own copy of the line (tests/program/line_pixels.py judges, as for the desktop).
 'use strict';
 
@@ -10,19 +10,23 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { launchChromium } = require('./lib/browser');
+const { launchChromium, launchFirefox } = require('./lib/browser');
 const { openSite } = require('./lib/page');
 
 const url = process.env.KVARNELY_WEB_URL;
 if (!url) throw new Error('KVARNELY_WEB_URL must be set (run_tests.sh sets it)');
 const root = path.join(__dirname, '..', '..');
 
-let browser;
-before(async () => { browser = await launchChromium(); });
-after(async () => { await browser?.close(); });
+// Firefox draws a window that stands on half a device pixel (an odd CSS pixel at 1.5) with its
+// pictures resampled apart, the bitmap's copy and the line each its own way; Chromium snaps both
+// alike. Until the page puts its windows on whole device pixels, Firefox is read at 1 and 2.
+const browsers = [['Chromium', launchChromium, [1, 1.5, 2]], ['Firefox', launchFirefox, [1, 2]]];
+for (const [name, launch, ratios] of browsers) describe(`the menu's blinking line in ${name}`, () => {
+    let browser;
+    before(async () => { browser = await launch(); });
+    after(async () => { await browser?.close(); });
 
-describe('the menu\'s blinking line', () => {
-    for (const ratio of [1, 1.5, 2]) {
+    for (const ratio of ratios) {
         it(`lands on its bitmap's copy at ${ratio} device pixels`, async () => {
             const run = await openSite(browser, url, {
                 prepare: (page) => page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio }),
