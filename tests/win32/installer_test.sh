@@ -78,8 +78,9 @@ done
 cmp -s "$unix_dir/kvarnely.exe" "$program" || fail "the installed kvarnely.exe is not the one built"
 for file in LICENSE.txt README.txt; do
     lines=$(wc -l <"$unix_dir/$file")
-    [ "$lines" -gt 10 ] && [ "$(grep -c $'\r$' "$unix_dir/$file")" -eq "$lines" ] ||
+    if [ "$lines" -le 10 ] || [ "$(grep -c $'\r$' "$unix_dir/$file")" -ne "$lines" ]; then
         fail "$file does not end every line in CR LF"
+    fi
 done
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$unix_dir/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
 echo "   the program, its licence and README (CR LF) and the uninstaller in $install_dir"
@@ -152,9 +153,11 @@ step "the uninstaller while the game runs"
 # As Apps runs it: in place, so that its status is its own.
 wine "$install_dir\\uninstall.exe" "_?=$install_dir" </dev/null >>"$work/app.log" 2>&1 &
 uninstall_pid=$!
+# shellcheck disable=SC2016 # an awk program
 box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Close «Кварнелы»")')
-grep -qE $'\t&?Retry\t' <<<"$box" && grep -qE $'\t&?Cancel\t' <<<"$box" ||
+if ! grep -qE $'\t&?Retry\t' <<<"$box" || ! grep -qE $'\t&?Cancel\t' <<<"$box"; then
     fail "the question has no Retry and Cancel: $box"
+fi
 echo "   it asks: $(field "$box" 9- | tr '\t' ' ' | head -c 100)…"
 press_keys "$box" Escape
 status=0
@@ -163,14 +166,17 @@ wait "$uninstall_pid" || status=$?
 expect_installed "the cancelled uninstaller"
 echo "   cancelled: status $status, the game and its installation untouched"
 
-for quiet in "$install_dir\\uninstall.exe /S _?=$install_dir" "$setup /S"; do
-    status=0
-    wine "${quiet% /S*}" /S ${quiet#* /S} </dev/null >>"$work/app.log" 2>&1 || status=$?
-    quiet=${quiet% /S*}
-    [ "$status" -ne 0 ] || fail "$(basename "$quiet") /S ended with status 0 while the game ran"
-    expect_installed "$(basename "$quiet") /S"
-    echo "   $(basename "$quiet") /S while the game runs: status $status, nothing changed"
-done
+# Each quietly: the uninstaller as Apps runs it, in place, and the installer.
+quiet_run() {
+    local what=$1 status=0
+    shift
+    wine "$@" </dev/null >>"$work/app.log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "$what ended with status 0 while the game ran"
+    expect_installed "$what"
+    echo "   $what while the game runs: status $status, nothing changed"
+}
+quiet_run "uninstall.exe /S" "$install_dir\\uninstall.exe" /S "_?=$install_dir"
+quiet_run "setup.exe /S" "$setup" /S
 
 close_box "$menu"
 expect_exit 10
