@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, in a fresh prefix on a virtual display, as a player would use
-# it without a window: setup.exe /S installs the program for the user, with its licence and
+# it, first through its pages (the welcome page with the game's own art, the licence, the folder,
+# the finish page whose "Open the game" box starts it), then without a window: setup.exe /S
+# installs the program over that for the user, with its licence and
 # README in Windows line ends, its Start-menu shortcut and its entry in "Apps"; the game the
 # shortcut starts shows its menu; while it runs, the uninstaller asks for it to be closed and,
 # cancelled or quiet, changes nothing and says so by its status, and so does the installer; once
@@ -68,7 +70,49 @@ start_wine_session "$3"
 echo "display $DISPLAY, installer $(basename "$setup")"
 prefix_files >"$work/before.txt"
 
-step "setup.exe /S"
+# Waits for the installer's page whose button to go on says $1 (the page itself is a dialog
+# inside the window) and prints the window's probe line.
+installer_page() {
+    # shellcheck disable=SC2016 # an awk program
+    wait_probe_line "the installer's page with «$1»" -v t="$1" \
+        '$2 == "#32770" && index($0, "\t" t "\t")'
+}
+
+step "setup.exe through its pages"
+wine "$setup" </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+page=$(installer_page "&Next >")
+client_shot "$page" "$work/welcome.png"
+# The picture down the page's left: the banners' paper with the board's blue marks on it.
+art=$(convert "$work/welcome.png" -crop 164x314+0+0 +repage -alpha off -format %c histogram:info:-)
+if ! grep -q '#F0EEE2' <<<"$art" || ! grep -q '#0000FF' <<<"$art"; then
+    fail "the welcome page does not show the game's art"
+fi
+echo "   the welcome page, with the game's art"
+press_return "$page"
+page=$(installer_page "I &Agree")
+echo "   the licence page, to agree to"
+press_return "$page"
+page=$(installer_page "&Install")
+press_return "$page"
+page=$(installer_page "&Finish")
+# Its "Open the game" box is ticked: Finish opens the game.
+press_return "$page"
+wait "$app_pid" || fail "the installer ended with status $?"
+# The game it opens runs on by itself.
+app_pid=$(sleep infinity >/dev/null 2>&1 & echo $!)
+menu=$(window_line "$menu_title")
+echo "   the game opened: $(field "$menu" 8)"
+close_box "$menu"
+for _ in $(seq 100); do
+    shown_handle "$(field "$menu" 1)" || break
+    sleep 0.1
+done
+shown_handle "$(field "$menu" 1)" && fail "the game opened by the installer did not close"
+kill "$app_pid"
+app_pid=''
+
+step "setup.exe /S over it"
 wine "$setup" /S </dev/null >"$work/app.log" 2>&1 || fail "the installer ended with status $?"
 install_dir="$(windows_folder LOCALAPPDATA)\\Programs\\kvarnely"
 unix_dir=$(unix_path "$install_dir")
