@@ -43,9 +43,7 @@ language() {
     # shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
     source "$here/../../scripts/wine_session.sh"
     locales="$language_work/locales"
-    mkdir -p "$locales"
-    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" >/dev/null 2>&1 ||
-        { echo "FAIL: could not compile the ru_RU.UTF-8 locale (the locales package)" >&2; exit 1; }
+    wine_russian_locale "$locales" || { echo "FAIL: no Russian locale for Wine" >&2; exit 1; }
     prefix_dir="$language_work/wine"
     wine_environment "$prefix_dir"
     wine_make_prefix

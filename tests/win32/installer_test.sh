@@ -202,13 +202,29 @@ box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, 
 if ! grep -qE $'\t&?Retry\t' <<<"$box" || ! grep -qE $'\t&?Cancel\t' <<<"$box"; then
     fail "the question has no Retry and Cancel: $box"
 fi
-echo "   it asks: $(field "$box" 9- | tr '\t' ' ' | head -c 100)…"
+asked=$(field "$box" 9- | tr '\t' ' ')
+echo "   it asks: ${asked:0:90}…"
 press_keys "$box" Escape
 status=0
 wait "$uninstall_pid" || status=$?
 [ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
 expect_installed "the cancelled uninstaller"
 echo "   cancelled: status $status, the game and its installation untouched"
+
+step "the uninstaller on a Russian Windows while the game runs"
+wine_russian_locale "$work/locales" || fail "no Russian locale for Wine"
+LOCPATH="$work/locales" LC_ALL=ru_RU.UTF-8 wine "$install_dir\\uninstall.exe" "_?=$install_dir" \
+    </dev/null >>"$work/app.log" 2>&1 &
+uninstall_pid=$!
+# shellcheck disable=SC2016 # an awk program
+box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Закройте «Кварнелы»")')
+asked=$(field "$box" 9- | tr '\t' ' ')
+echo "   it asks: ${asked:0:90}…"
+press_keys "$box" Escape
+status=0
+wait "$uninstall_pid" || status=$?
+[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
+expect_installed "the cancelled uninstaller"
 
 # Each quietly: the uninstaller as Apps runs it, in place, and the installer.
 quiet_run() {
