@@ -24,7 +24,7 @@ windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake ninja-build l
 # The test that plays the same games through both programs hears the Linux one's messages as a
 # screen reader does, over AT-SPI.
 wine_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool imagemagick
-    x11-utils openbox wmctrl python3 python3-pyatspi at-spi2-core dbus-daemon)
+    x11-utils openbox wmctrl python3 python3-pyatspi at-spi2-core dbus-daemon locales)
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

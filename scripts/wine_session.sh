@@ -9,7 +9,10 @@
 #                         prompts, no desktop entries, no window-manager stalls;
 #   wine_start DIR        both of the above, then keeps one wineserver up until wine_stop, so
 #                         every launch after the first is quick;
-#   wine_stop             ends that wineserver and every Windows program still running in it.
+#   wine_stop             ends that wineserver and every Windows program still running in it;
+#   wine_russian_locale DIR  compiles the ru_RU.UTF-8 locale into DIR, for LOCPATH=DIR
+#                         LC_ALL=ru_RU.UTF-8 wine ...: Wine takes the Windows UI language from the
+#                         Unix locale, and the machine may have no Russian one generated.
 
 wine_environment() {
     mkdir -p "$1/tmp"
@@ -45,6 +48,14 @@ wine_start() {
     wine_make_prefix
     # Not on the caller's output: a pipe reading it would wait for the server's end.
     wineserver -p </dev/null >/dev/null 2>&1
+}
+
+wine_russian_locale() {
+    mkdir -p "$1"
+    [ -d "$1/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$1/ru_RU.UTF-8" >/dev/null 2>&1 || {
+        echo "could not compile the ru_RU.UTF-8 locale (the locales package)" >&2
+        return 1
+    }
 }
 
 wine_stop() {

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the two advertising banners of the game windows and saves them as 8-bit palette BMPs.
 //
-//   banner_generator OUTPUT_DIR   ->   OUTPUT_DIR/banner_menu.bmp, OUTPUT_DIR/banner_board.bmp
+//   banner_generator OUTPUT_DIR   ->   OUTPUT_DIR/banner_menu.bmp, OUTPUT_DIR/banner_board.bmp,
+//                                     OUTPUT_DIR/banner_menu_line.bmp
+//
+// The menu's bitmap carries its own copy of the blinking line; banner_menu_line.bmp is that line
+// alone, drawn by the same call on a transparent ground (a 32-bit bitmap with alpha, from the
+// label's box corner), so the program can show the line over the bitmap on every platform
+// without laying the text out again.
 //
 // Each also comes as name@2x.bmp and name@3x.bmp for denser screens: the same drawing made
 // again at two and three times the pixels, not the 1x bitmap enlarged.
@@ -676,6 +682,16 @@ QImage toIndexed(const QImage& image, int density) {
 
 // ---- The two banners --------------------------------------------------------------------------
 
+// Liberation Serif whatever the design asks for: it stands in for Times New Roman on Linux, and a
+// font found on one machine only would make other pictures.
+void drawSlogan(QPainter& p) {
+    const kvarnely::FontDesign& font = kSlogan.font;
+    p.setFont(serifFont(kvarnely::fontPixelsAt(font.points), font.weight >= kvarnely::kBoldWeight,
+                        font.italic));
+    p.setPen(Qt::black);
+    p.drawText(pixelBox(kSlogan.box), Qt::AlignLeft | Qt::AlignTop, fromDesign(kSlogan.text));
+}
+
 // Drawn in the 1x picture's pixels, whatever the density.
 QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density) {
     const QRect sloganBox = pixelBox(kSlogan.box);
@@ -699,13 +715,7 @@ QImage renderBanner(QSize size, std::uint32_t seed, bool withSlogan, int density
     drawCoin(p, QPointF(radius + 1.5, visible / 2), radius);
 
     if (withSlogan) {
-        // Liberation Serif whatever the design asks for: it stands in for Times New Roman on
-        // Linux, and a font found on one machine only would make other pictures.
-        const kvarnely::FontDesign& font = kSlogan.font;
-        p.setFont(serifFont(kvarnely::fontPixelsAt(font.points),
-                            font.weight >= kvarnely::kBoldWeight, font.italic));
-        p.setPen(Qt::black);
-        p.drawText(sloganBox, Qt::AlignLeft | Qt::AlignTop, fromDesign(kSlogan.text));
+        drawSlogan(p);
     }
     p.end();
     return toIndexed(image, density);
@@ -799,6 +809,72 @@ bool loadFonts(const QDir& out, QTextStream& err) {
     return true;
 }
 
+// The line alone on a clear ground, from its label's box corner: the same call as on the banner,
+// moved by that corner, a whole number of pixels at every density, so each glyph lands alike; at
+// the design's size for it.
+QImage renderSlogan(int density) {
+    const QRect sloganBox = pixelBox(kSlogan.box);
+    const kvarnely::PixelSize size = kvarnely::linePictureSize(kSlogan);
+    QImage image(QSize(size.width, size.height) * density, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(density, density);
+    p.translate(-sloganBox.topLeft());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawSlogan(p);
+    p.end();
+    return image;
+}
+
+void put16(QByteArray& out, quint16 value) {
+    out.append(static_cast<char>(value & 0xffu));
+    out.append(static_cast<char>(value >> 8));
+}
+
+void put32(QByteArray& out, quint32 value) {
+    put16(out, static_cast<quint16>(value & 0xffffu));
+    put16(out, static_cast<quint16>(value >> 16));
+}
+
+// A 32-bit bitmap with its alpha channel (a BITMAPV4HEADER with bit masks), which Qt does not
+// write: colours straight, not premultiplied, rows bottom up.
+bool saveWithAlpha(const QImage& picture, const QString& path) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    constexpr quint32 kFileHeader = 14;
+    constexpr quint32 kInfoHeader = 108;
+    const auto pixelBytes = static_cast<quint32>(image.width() * image.height() * 4);
+    QByteArray out;
+    out.append("BM");
+    put32(out, kFileHeader + kInfoHeader + pixelBytes);
+    put32(out, 0);
+    put32(out, kFileHeader + kInfoHeader);
+    put32(out, kInfoHeader);
+    put32(out, static_cast<quint32>(image.width()));
+    put32(out, static_cast<quint32>(image.height()));
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, 3);  // BI_BITFIELDS
+    put32(out, pixelBytes);
+    put32(out, static_cast<quint32>(image.dotsPerMeterX()));
+    put32(out, static_cast<quint32>(image.dotsPerMeterY()));
+    put32(out, 0);
+    put32(out, 0);
+    for (const quint32 mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u}) {
+        put32(out, mask);
+    }
+    put32(out, 0x73524742u);                // 'sRGB'
+    out.append(QByteArray(36 + 12, '\0'));  // end points and gamma, unused for sRGB
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            put32(out, row[x]);
+        }
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -825,27 +901,30 @@ int main(int argc, char* argv[]) {
     }
 
     const struct {
-        const char* file;
+        const char* name;
         kvarnely::BannerBitmap bitmap;
         std::uint32_t seed;
-        bool slogan;
     } banners[] = {
-        {"banner_menu.bmp", kvarnely::BannerBitmap::Menu, 20240611u, true},
-        {"banner_board.bmp", kvarnely::BannerBitmap::Board, 19970302u, false},
+        {"banner_menu", kvarnely::BannerBitmap::Menu, 20240611u},
+        {"banner_board", kvarnely::BannerBitmap::Board, 19970302u},
     };
     for (const auto& banner : banners) {
         const kvarnely::PixelSize size = kvarnely::bannerBitmapSize(banner.bitmap);
+        const bool slogan = kvarnely::bitmapCarriesLine(banner.bitmap);
         for (int density = 1; density <= kvarnely::kDensestArt; ++density) {
-            QString file = QString::fromLatin1(banner.file);
-            if (density > 1) {
-                file.insert(file.lastIndexOf(QLatin1Char('.')),
-                            QStringLiteral("@%1x").arg(density));
-            }
-            const QString path = out.filePath(file);
+            const QString suffix =
+                density > 1 ? QStringLiteral("@%1x.bmp").arg(density) : QStringLiteral(".bmp");
+            const QString name = QString::fromLatin1(banner.name);
+            const QString path = out.filePath(name + suffix);
             const QImage picture =
-                renderBanner(QSize(size.width, size.height), banner.seed, banner.slogan, density);
+                renderBanner(QSize(size.width, size.height), banner.seed, slogan, density);
             if (!picture.save(path, "BMP")) {
                 err << "cannot write " << path << '\n';
+                return 1;
+            }
+            const QString linePath = out.filePath(name + QStringLiteral("_line") + suffix);
+            if (slogan && !saveWithAlpha(renderSlogan(density), linePath)) {
+                err << "cannot write " << linePath << '\n';
                 return 1;
             }
         }

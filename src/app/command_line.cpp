@@ -14,8 +14,8 @@ constexpr std::string_view kUsageEnglish =
     "Without an option the game starts with its level menu; other arguments,\n"
     "such as a file dropped on the program, are ignored.\n"
     "\n"
-    "  -h, --help, /? show this help and exit\n"
-    "      --version  show the version and exit\n";
+    "  -h, --help, -?, /?  show this help and exit\n"
+    "      --version       show the version and exit\n";
 
 constexpr std::string_view kUsageRussian =
     "Использование: kvarnely [ПАРАМЕТР]\n"
@@ -23,8 +23,26 @@ constexpr std::string_view kUsageRussian =
     "Без параметров игра открывает меню уровней; прочие аргументы,\n"
     "например брошенный на программу файл, пропускаются.\n"
     "\n"
-    "  -h, --help, /? показать эту справку и выйти\n"
-    "      --version  показать версию и выйти\n";
+    "  -h, --help, -?, /?  показать эту справку и выйти\n"
+    "      --version       показать версию и выйти\n";
+
+constexpr std::string_view kDialogUsageEnglish =
+    "Noughts and crosses against the computer, at three levels.\n"
+    "\n"
+    "Without an option the game starts with its level menu; other arguments, such as a file "
+    "dropped on the program, are ignored.\n"
+    "\n"
+    "kvarnely --help (or -h, -?, /?) shows this help.\n"
+    "kvarnely --version shows the version.";
+
+constexpr std::string_view kDialogUsageRussian =
+    "Крестики-нолики против компьютера, три уровня.\n"
+    "\n"
+    "Без параметров игра открывает меню уровней; прочие аргументы, например брошенный на "
+    "программу файл, пропускаются.\n"
+    "\n"
+    "kvarnely --help (или -h, -?, /?) показывает эту справку.\n"
+    "kvarnely --version показывает версию.";
 
 // Exit status of a command line the program does not understand, as in the usual tools.
 constexpr int kUsageError = 2;
@@ -37,6 +55,15 @@ bool isSet(const char* value) {
 // dropped on the program, a shortcut's parameter) is no option.
 bool isOption(std::string_view argument) {
     return argument.starts_with('-') || argument == "/?";
+}
+
+std::string dialogRefusal(std::string_view option, Language language) {
+    if (language == Language::Russian) {
+        return "Неизвестный параметр «" + std::string(option) +
+               "».\n\nkvarnely --help показывает, какие параметры есть.";
+    }
+    return "Unknown option '" + std::string(option) +
+           "'.\n\nkvarnely --help shows the options there are.";
 }
 
 std::string refusal(std::string_view option, Language language) {
@@ -82,14 +109,16 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments, Languag
         return {};
     }
     const std::string_view first = *found;
-    if (first == "-h" || first == "--help" || first == "/?") {
-        return {false, 0,
-                std::string(language == Language::Russian ? kUsageRussian : kUsageEnglish)};
+    const bool russian = language == Language::Russian;
+    if (first == "-h" || first == "--help" || first == "-?" || first == "/?") {
+        return {false, 0, std::string(russian ? kUsageRussian : kUsageEnglish),
+                std::string(russian ? kDialogUsageRussian : kDialogUsageEnglish)};
     }
     if (first == "--version") {
-        return {false, 0, "kvarnely " + std::string(programVersion()) + "\n"};
+        const std::string version = "kvarnely " + std::string(programVersion());
+        return {false, 0, version + "\n", version};
     }
-    return {false, kUsageError, refusal(first, language)};
+    return {false, kUsageError, refusal(first, language), dialogRefusal(first, language)};
 }
 
 }  // namespace kvarnely

@@ -56,6 +56,22 @@ constexpr PixelSize bannerBitmapSize(BannerBitmap bitmap) {
     return bitmap == BannerBitmap::Menu ? kMenuBitmapSize : kBoardBitmapSize;
 }
 
+// The menu's bitmap carries its own copy of the line its label blinks over. The banner generator
+// draws that line a second time alone, on a clear ground ("banner_menu_line"), and every front end
+// shows the label as that picture rather than laying the text out with its own fonts: the two
+// copies then meet pixel for pixel on every platform.
+constexpr bool bitmapCarriesLine(BannerBitmap bitmap) {
+    return bitmap == BannerBitmap::Menu;
+}
+
+// That picture's size in 1x pixels: the line's box rounded up to whole fours of pixels, as the
+// bitmaps' sizes are, so that a browser at 125, 150 or 175 % scales it and the bitmap by the very
+// same factor. It is drawn from the box's corner.
+inline PixelSize linePictureSize(const BannerLabelDesign& line) {
+    const auto four = [](int pixels) { return (pixels + 3) / 4 * 4; };
+    return {four(pixelsAt(line.box.width)), four(pixelsAt(line.box.height))};
+}
+
 // A window's advertising panel: a picture box with the line and the web address on it.
 struct BannerDesign {
     std::string_view panelName;

@@ -15,6 +15,9 @@ BannerPanel::BannerPanel(const BannerDesign& design, QWidget* parent)
     setObjectName(toQString(design.panelName));
     setGeometry(pixelRect(design.panel));
     setPicture(bannerPicture(design.bitmap));
+    if (bitmapCarriesLine(design.bitmap)) {
+        line_.showPicture(bannerLinePicture());
+    }
     setAccessibleName(toQString(bannerReading(design)));
 }
 

@@ -47,6 +47,10 @@ void BannerText::setVisible(bool visible) {
     label_->setVisible(visible);
 }
 
+void BannerText::showPicture(const QPixmap& picture) {
+    label_->setPixmap(picture);
+}
+
 void BannerText::place() {
     label_->move(origin_ + QPoint(pixels(left_), pixels(top_)));
 }

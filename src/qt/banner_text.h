@@ -25,6 +25,9 @@ public:
 
     [[nodiscard]] QLabel& label() const { return *label_; }
 
+    // Shows the line as this picture of it instead of laying its text out.
+    void showPicture(const QPixmap& picture);
+
 private:
     void place();
 

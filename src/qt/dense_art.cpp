@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "app/art_scale.h"
 
@@ -29,6 +30,26 @@ QPixmap densePicture(const QString& file, qreal devicePixelRatio) {
         art = art.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     art.setDevicePixelRatio(devicePixelRatio);
+    return art;
+}
+
+QPixmap densePart(const QString& file, QSize whole, QPoint at) {
+    const qreal ratio = qApp->devicePixelRatio();
+    const ArtChoice choice = artFor(ratio);
+    QPixmap art(variant(file, choice.density));
+    if (!choice.exact) {
+        const int d = choice.density;
+        art.setDevicePixelRatio(1);  // as loaded from name@2x, it would be drawn at half size
+        QPixmap canvas(whole * d);
+        canvas.fill(Qt::transparent);
+        QPainter(&canvas).drawPixmap(at * d, art);
+        const QSize pixels(devicePixels(whole.width(), ratio), devicePixels(whole.height(), ratio));
+        const QRect part(devicePixels(at.x(), ratio), devicePixels(at.y(), ratio),
+                         devicePixels(art.width() / d, ratio),
+                         devicePixels(art.height() / d, ratio));
+        art = canvas.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(part);
+    }
+    art.setDevicePixelRatio(ratio);
     return art;
 }
 

@@ -15,6 +15,11 @@ namespace kvarnely::qt {
 // dense screens chooses it and brings it to size.
 [[nodiscard]] QPixmap densePicture(const QString& file, qreal devicePixelRatio);
 
+// The same for a picture that stands at `at` on a larger one of size `whole` (both in pixels at
+// 1x), brought to size as a part of it: where the art is smoothed to the screen's size, the two
+// are filtered alike and still meet pixel for pixel.
+[[nodiscard]] QPixmap densePart(const QString& file, QSize whole, QPoint at);
+
 // The picture for the program's densest screen.
 [[nodiscard]] QPixmap densePicture(const QString& file);
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "design/twips.h"
 #include "qt/dense_art.h"
 #include "qt/text.h"
 
@@ -22,6 +23,10 @@ struct Art {
     QPixmap nought = densePicture(QStringLiteral(":/assets/nought.xpm"));
     QPixmap bannerMenu = densePicture(QStringLiteral(":/assets/banner_menu.bmp"));
     QPixmap bannerBoard = densePicture(QStringLiteral(":/assets/banner_board.bmp"));
+    QPixmap bannerLine =
+        densePart(QStringLiteral(":/assets/banner_menu_line.bmp"),
+                  QSize(kMenuBitmapSize.width, kMenuBitmapSize.height),
+                  QPoint(pixelsAt(kMenuBanner.line.box.left), pixelsAt(kMenuBanner.line.box.top)));
     QIcon exit = denseIcon({QStringLiteral(":/assets/exit.xpm")});
     std::deque<SharedFont> fonts;  // the few the designs ask for; a deque keeps them in place
 };
@@ -72,6 +77,10 @@ const QPixmap& bannerPicture(BannerBitmap bitmap) {
             break;
     }
     return art().bannerBoard;
+}
+
+const QPixmap& bannerLinePicture() {
+    return art().bannerLine;
 }
 
 const QIcon& exitIcon() {

@@ -15,6 +15,8 @@ namespace kvarnely::qt {
 [[nodiscard]] const QPixmap& crossPicture();
 [[nodiscard]] const QPixmap& noughtPicture();
 [[nodiscard]] const QPixmap& bannerPicture(BannerBitmap bitmap);
+// The menu's line as the banner generator drew it on its bitmap, on a clear ground.
+[[nodiscard]] const QPixmap& bannerLinePicture();
 [[nodiscard]] const QIcon& exitIcon();
 [[nodiscard]] const QFont& fontOf(const FontDesign& design);
 

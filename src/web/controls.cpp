@@ -105,6 +105,11 @@ std::string PageBoard::labelText(MoveLabel label) const {
 
 PagePanel::PagePanel(WindowId window, const BannerDesign& design, bool focusable)
     : line(window, drawn(window, design, focusable).panelName, design.line),
-      address(window, design.panelName, design.address) {}
+      address(window, design.panelName, design.address) {
+    if (bitmapCarriesLine(design.bitmap)) {
+        page::pictureLabel(window, design.line.name, "banner_menu_line",
+                           linePictureSize(design.line));
+    }
+}
 
 }  // namespace kvarnely::web

@@ -192,6 +192,13 @@
             }
             win.labels.set(label, span);
         },
+        // The line as the banner generator drew it on the panel's bitmap, in place of its text.
+        pictureLabel(id, label, art, width, height) {
+            const win = windows[id];
+            const span = win.labels.get(label);
+            span.textContent = '';
+            picture(win, span, art, width, height).style.display = 'block';
+        },
         placeLabel(id, label, left, top) {
             const span = windows[id].labels.get(label);
             span.style.left = `${left}px`;

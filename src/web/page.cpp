@@ -36,6 +36,11 @@ EM_JS(void, kv_js_add_label, (int id, const char* panel, int panelLength, const 
                           UTF8ToString(text, textLength), UTF8ToString(face, faceLength), points,
                           weight, italic !== 0, colour, width, height);
 });
+EM_JS(void, kv_js_picture_label, (int id, const char* label, int labelLength, const char* art,
+                                  int artLength, int width, int height), {
+    kvarnelyPage.pictureLabel(id, UTF8ToString(label, labelLength), UTF8ToString(art, artLength),
+                              width, height);
+});
 EM_JS(void, kv_js_place_label, (int id, const char* label, int labelLength, int left, int top), {
     kvarnelyPage.placeLabel(id, UTF8ToString(label, labelLength), left, top);
 });
@@ -123,6 +128,11 @@ void addLabel(WindowId id, std::string_view panel, const BannerLabelDesign& desi
                     length(design.name), design.text.data(), length(design.text),
                     design.font.face.data(), length(design.font.face), design.font.points,
                     design.font.weight, design.font.italic ? 1 : 0, rgb, size.width, size.height);
+}
+
+void pictureLabel(WindowId id, std::string_view label, std::string_view art, PixelSize size) {
+    kv_js_picture_label(number(id), label.data(), length(label), art.data(), length(art),
+                        size.width, size.height);
 }
 
 void placeLabel(WindowId id, std::string_view label, int left, int top) {

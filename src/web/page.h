@@ -37,6 +37,8 @@ void addLabel(WindowId id, std::string_view panel, const BannerLabelDesign& desi
               std::optional<Rgb> colour, PixelSize size);
 void placeLabel(WindowId id, std::string_view label, int left, int top);
 void showLabel(WindowId id, std::string_view label, bool shown);
+// The label shown as this art of it, of that size, in place of its text.
+void pictureLabel(WindowId id, std::string_view label, std::string_view art, PixelSize size);
 void addCell(WindowId id, CellIndex cell, PixelBox box, int markSize);
 void markCell(WindowId id, CellIndex cell, std::string_view art);
 void enableCell(WindowId id, CellIndex cell, bool enabled);

@@ -27,6 +27,14 @@ Application::Application(HINSTANCE instance)
 // The program's handlers go first (they were declared last); they touch no window on the way.
 Application::~Application() = default;
 
+void Application::changeDpi(int dpi) {
+    if (dpi <= 0 || dpi == screen_.dpi()) {
+        return;
+    }
+    screen_.setDpi(dpi);
+    resources_.remake();
+}
+
 int Application::run() {
     program_.start();
     MSG message{};

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] Program& program() { return program_; }
     [[nodiscard]] const Screen& screen() const { return screen_; }
     [[nodiscard]] Resources& resources() { return resources_; }
+    // Takes a screen of that density (the window has moved to another monitor): the pictures
+    // and fonts are made again for it.
+    void changeDpi(int dpi);
 
     BannerLabel& createMenu() override;
     BoardControls createBoard(WindowId board, const ImageList& images) override;

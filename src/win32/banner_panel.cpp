@@ -7,11 +7,13 @@
 
 namespace kvarnely::win32 {
 
-PanelLabel::PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources)
+PanelLabel::PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources,
+                       bool pictured)
     : design_(design),
       panel_(panel),
+      resources_(resources),
+      pictured_(pictured),
       text_(wide(design.text)),
-      font_(resources.font(design.font)),
       left_(static_cast<float>(design.box.left)),
       top_(static_cast<float>(design.box.top)) {}
 
@@ -37,9 +39,13 @@ void PanelLabel::draw(HDC dc, const Screen& screen) const {
     }
     const int left = screen.pixels(left_);
     const int top = screen.pixels(top_);
+    if (pictured_) {
+        drawPicture(dc, left, top);
+        return;
+    }
     RECT box{left, top, left + screen.pixels(design_.box.width),
              top + screen.pixels(design_.box.height)};
-    const HGDIOBJ previous = SelectObject(dc, font_);
+    const HGDIOBJ previous = SelectObject(dc, resources_.font(design_.font));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, design_.colour == TextColour::Blue ? RGB(kBlue.red, kBlue.green, kBlue.blue)
                                                         : GetSysColor(COLOR_BTNTEXT));
@@ -48,13 +54,28 @@ void PanelLabel::draw(HDC dc, const Screen& screen) const {
     SelectObject(dc, previous);
 }
 
+void PanelLabel::drawPicture(HDC dc, int left, int top) const {
+    const HDC art = CreateCompatibleDC(dc);
+    if (art == nullptr) {
+        return;
+    }
+    const BannerArt& picture = resources_.bannerLine();
+    const HGDIOBJ previous = SelectObject(art, picture.bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(dc, left, top, picture.width, picture.height, art, 0, 0, picture.width,
+               picture.height, blend);
+    SelectObject(art, previous);
+    DeleteDC(art);
+}
+
 BannerPanel::BannerPanel(const BannerDesign& design, HWND parent, DWORD extraStyle,
                          Resources& resources, const Screen& screen, std::function<void()> focused)
-    : art_(resources.banner(design.bitmap)),
+    : design_(design),
+      resources_(resources),
       screen_(screen),
       focused_(std::move(focused)),
-      line_(design.line, *this, resources),
-      address_(design.address, *this, resources) {
+      line_(design.line, *this, resources, bitmapCarriesLine(design.bitmap)),
+      address_(design.address, *this, resources, false) {
     // Its window text is what a screen reader says for it.
     const std::wstring reading = wide(bannerReading(design));
     create(kPanelClass, reading.c_str(), WS_CHILD | WS_VISIBLE | extraStyle, WS_EX_CLIENTEDGE,
@@ -65,6 +86,12 @@ void BannerPanel::changed() {
     if (hwnd() != nullptr) {
         InvalidateRect(hwnd(), nullptr, FALSE);
     }
+}
+
+void BannerPanel::relayout() {
+    const RECT box = screen_.rect(design_.panel);
+    MoveWindow(hwnd(), box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    changed();
 }
 
 LRESULT BannerPanel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,21 +137,15 @@ LRESULT BannerPanel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The bitmap from the inner corner at the screen's size, cut off at the inner edges, then the
-// labels over it.
+// The bitmap from the inner corner (brought to the screen's size when it was loaded), cut off at
+// the inner edges, then the labels over it.
 void BannerPanel::paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const HDC art = CreateCompatibleDC(dc);
     if (art != nullptr) {
-        const HGDIOBJ previous = SelectObject(art, art_.bitmap);
-        if (art_.exact) {
-            BitBlt(dc, 0, 0, art_.width, art_.height, art, 0, 0, SRCCOPY);
-        } else {
-            SetStretchBltMode(dc, HALFTONE);
-            SetBrushOrgEx(dc, 0, 0, nullptr);
-            StretchBlt(dc, 0, 0, art_.shownWidth, art_.shownHeight, art, 0, 0, art_.width,
-                       art_.height, SRCCOPY);
-        }
+        const BannerArt& bitmap = resources_.banner(design_.bitmap);
+        const HGDIOBJ previous = SelectObject(art, bitmap.bitmap);
+        BitBlt(dc, 0, 0, bitmap.width, bitmap.height, art, 0, 0, SRCCOPY);
         SelectObject(art, previous);
         DeleteDC(art);
     }

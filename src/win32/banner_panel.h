@@ -17,7 +17,10 @@ class BannerPanel;
 // background. Its place is kept in twips exactly as set; pixels are worked out only to draw it.
 class PanelLabel final : public BannerLabel {
 public:
-    PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources);
+    // pictured: where the panel's bitmap carries the line, the line is shown as drawn on it, in
+    // place of the text.
+    PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources,
+               bool pictured);
 
     [[nodiscard]] float left() const override { return left_; }
     void setLeft(float twips) override;
@@ -29,10 +32,13 @@ public:
     void draw(HDC dc, const Screen& screen) const;
 
 private:
+    void drawPicture(HDC dc, int left, int top) const;
+
     const BannerLabelDesign& design_;
     BannerPanel& panel_;
+    Resources& resources_;  // the font and the picture at the screen's density when drawn
+    bool pictured_;
     std::wstring text_;
-    HFONT font_;
     float left_;
     float top_;
     bool visible_ = true;
@@ -48,6 +54,8 @@ public:
 
     [[nodiscard]] PanelLabel& line() { return line_; }
     void changed();
+    // Takes its place and art for the screen's density, which has changed.
+    void relayout();
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -55,7 +63,8 @@ protected:
 private:
     void paint(HDC dc, const RECT& client);
 
-    const BannerArt& art_;
+    const BannerDesign& design_;
+    Resources& resources_;
     const Screen& screen_;
     std::function<void()> focused_;
     PanelLabel line_;

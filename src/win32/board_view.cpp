@@ -56,6 +56,25 @@ BoardView::BoardView(Application& application, WindowId id, const ImageList& ima
               L"Could not create the board's announcements.");
 }
 
+// The cells keep the pictures' handles they were given; each shows again the mark its handle
+// names, drawn for the new density.
+void BoardView::layoutControls() {
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        CellWindow& cell = this->cell(i);
+        cell.relayout(screen_.rect(cellRect(i)), application_.resources().markSize());
+        for (const Image image : {Image::Cross, Image::Nought}) {
+            if (cell.pictureHandle() == ImageList1_.handleOf(image)) {
+                setCellPicture(i, image);
+            }
+        }
+    }
+    Picture2_->relayout();
+    const BoardDesign& design = boardDesign(id_);
+    const RECT below = screen_.rect({0, design.clientHeight, kCellSize, kCellSize});
+    MoveWindow(spoken_, below.left, below.top, below.right - below.left, below.bottom - below.top,
+               FALSE);
+}
+
 CellWindow& BoardView::cell(CellIndex cell) const {
     return *Picture1_.at(static_cast<std::size_t>(cell));
 }

@@ -45,6 +45,7 @@ public:
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void layoutControls() override;
 
 private:
     [[nodiscard]] CellWindow& cell(CellIndex cell) const;

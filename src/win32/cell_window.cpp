@@ -21,6 +21,11 @@ void CellWindow::setPicture(HICON picture, Handle handle) {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+void CellWindow::relayout(const RECT& box, int markSize) {
+    markSize_ = markSize;
+    MoveWindow(hwnd(), box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+}
+
 void CellWindow::setName(const std::wstring& name) {
     SetWindowTextW(hwnd(), name.c_str());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
@@ -75,13 +80,14 @@ void CellWindow::paint(HDC dc) {
     RECT client;
     GetClientRect(hwnd(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    if (picture_ != nullptr) {
-        DrawIconEx(dc, 0, 0, picture_, markSize_, markSize_, 0, nullptr, DI_NORMAL);
-    }
+    // The focus rectangle goes under the mark: drawn over it, it would invert the mark's strokes.
     if (GetFocus() == hwnd()) {
         RECT inside = client;
         InflateRect(&inside, -1, -1);
         DrawFocusRect(dc, &inside);
+    }
+    if (picture_ != nullptr) {
+        DrawIconEx(dc, 0, 0, picture_, markSize_, markSize_, 0, nullptr, DI_NORMAL);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     CellWindow(HWND board, const RECT& box, int markSize, Events events);
 
     void setPicture(HICON picture, Handle handle);
+    // The cell's box and its mark's size at the screen's density, which has changed.
+    void relayout(const RECT& box, int markSize);
     [[nodiscard]] Handle pictureHandle() const { return handle_; }
     void setCellEnabled(bool enabled) { enabled_ = enabled; }
     [[nodiscard]] bool cellEnabled() const { return enabled_; }

@@ -82,24 +82,26 @@ Pixels iconPixels(HICON icon, int size) {
     return pixels;
 }
 
-// Each pixel of the result averages the source pixels it covers, by the area it covers of each.
-Pixels resampled(const Pixels& source, int from, int to) {
-    const double step = static_cast<double>(from) / to;
-    Pixels result(static_cast<std::size_t>(to) * to);
-    for (int y = 0; y < to; ++y) {
-        for (int x = 0; x < to; ++x) {
+// Each pixel of the result averages the source pixels it covers, by the area it covers of each:
+// a source of fromWidth by fromHeight brought to toWidth by toHeight.
+Pixels resampled(const Pixels& source, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    const double stepX = static_cast<double>(fromWidth) / toWidth;
+    const double stepY = static_cast<double>(fromHeight) / toHeight;
+    Pixels result(static_cast<std::size_t>(toWidth) * toHeight);
+    for (int y = 0; y < toHeight; ++y) {
+        for (int x = 0; x < toWidth; ++x) {
             Pixel sum;
             double total = 0;
-            const double left = x * step;
-            const double top = y * step;
-            for (int sy = static_cast<int>(top); sy < from && sy < top + step; ++sy) {
+            const double left = x * stepX;
+            const double top = y * stepY;
+            for (int sy = static_cast<int>(top); sy < fromHeight && sy < top + stepY; ++sy) {
                 const double height =
-                    std::min<double>(sy + 1, top + step) - std::max<double>(sy, top);
-                for (int sx = static_cast<int>(left); sx < from && sx < left + step; ++sx) {
+                    std::min<double>(sy + 1, top + stepY) - std::max<double>(sy, top);
+                for (int sx = static_cast<int>(left); sx < fromWidth && sx < left + stepX; ++sx) {
                     const double width =
-                        std::min<double>(sx + 1, left + step) - std::max<double>(sx, left);
+                        std::min<double>(sx + 1, left + stepX) - std::max<double>(sx, left);
                     const double weight = width * height;
-                    const Pixel& pixel = source[static_cast<std::size_t>(sy) * from + sx];
+                    const Pixel& pixel = source[static_cast<std::size_t>(sy) * fromWidth + sx];
                     sum.blue += pixel.blue * weight;
                     sum.green += pixel.green * weight;
                     sum.red += pixel.red * weight;
@@ -108,8 +110,8 @@ Pixels resampled(const Pixels& source, int from, int to) {
                 }
             }
             if (total > 0) {
-                result[static_cast<std::size_t>(y) * to + x] = {sum.blue / total, sum.green / total,
-                                                                sum.red / total, sum.alpha / total};
+                result[static_cast<std::size_t>(y) * toWidth + x] = {
+                    sum.blue / total, sum.green / total, sum.red / total, sum.alpha / total};
             }
         }
     }
@@ -161,7 +163,109 @@ HICON iconOf(const Pixels& pixels, int size) {
     return icon;
 }
 
+// A bitmap's pixels, top row first: a 32-bit one's with its alpha (straight in the file,
+// premultiplied here), any other's opaque.
+Pixels bitmapPixels(HBITMAP bitmap, int& width, int& height) {
+    DIBSECTION section{};
+    if (GetObjectW(bitmap, sizeof(section), &section) == 0) {
+        return {};
+    }
+    width = section.dsBm.bmWidth;
+    height = section.dsBm.bmHeight;
+    Pixels pixels(static_cast<std::size_t>(width) * height);
+    if (section.dsBm.bmBitsPixel == 32 && section.dsBm.bmBits != nullptr) {
+        const auto* bytes = static_cast<const BYTE*>(section.dsBm.bmBits);
+        const bool bottomUp = section.dsBmih.biHeight > 0;
+        for (int y = 0; y < height; ++y) {
+            const BYTE* row = bytes + static_cast<std::size_t>(bottomUp ? height - 1 - y : y) *
+                                          section.dsBm.bmWidthBytes;
+            for (int x = 0; x < width; ++x) {
+                const BYTE* pixel = row + 4 * x;
+                const double alpha = pixel[3] / 255.0;
+                pixels[static_cast<std::size_t>(y) * width + x] = {
+                    pixel[0] * alpha, pixel[1] * alpha, pixel[2] * alpha, pixel[3] * 1.0};
+            }
+        }
+        return pixels;
+    }
+    BITMAPINFO info = topDown(width, height);
+    std::vector<std::uint32_t> words(pixels.size());
+    const HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), words.data(), &info,
+                               DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != height) {
+        return {};
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        pixels[i] = {channel(words[i], 0), channel(words[i], 8), channel(words[i], 16), 255.0};
+    }
+    return pixels;
+}
+
+// A top-down 32-bit bitmap of premultiplied pixels, as AlphaBlend takes them.
+HBITMAP bitmapOf(const Pixels& pixels, int width, int height) {
+    const BITMAPINFO info = topDown(width, height);
+    void* bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (bitmap == nullptr || bits == nullptr) {
+        return nullptr;
+    }
+    auto* words = static_cast<std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Pixel& pixel = pixels[i];
+        words[i] = (byte(pixel.alpha) << 24) | (byte(pixel.red) << 16) | (byte(pixel.green) << 8) |
+                   byte(pixel.blue);
+    }
+    return bitmap;
+}
+
 }  // namespace
+
+DenseBitmap denseBitmap(HBITMAP art, int density, double ratio, bool exact, SIZE whole, POINT at) {
+    int width = 0;
+    int height = 0;
+    BITMAP info{};
+    GetObjectW(art, sizeof(info), &info);
+    if (exact && info.bmBitsPixel != 32) {
+        return {art, info.bmWidth, info.bmHeight};
+    }
+    Pixels pixels = bitmapPixels(art, width, height);
+    DeleteObject(art);
+    if (pixels.empty()) {
+        return {};
+    }
+    if (!exact) {
+        // Laid on a clear picture of the whole at the art's density, brought to the screen's
+        // size, and cut out again.
+        const int canvasWidth = static_cast<int>(whole.cx) * density;
+        const int canvasHeight = static_cast<int>(whole.cy) * density;
+        Pixels canvas(static_cast<std::size_t>(canvasWidth) * canvasHeight);
+        for (int y = 0; y < height && at.y * density + y < canvasHeight; ++y) {
+            for (int x = 0; x < width && at.x * density + x < canvasWidth; ++x) {
+                canvas[static_cast<std::size_t>(at.y * density + y) * canvasWidth + at.x * density +
+                       x] = pixels[static_cast<std::size_t>(y) * width + x];
+            }
+        }
+        const int shownWidth = devicePixels(static_cast<int>(whole.cx), ratio);
+        const int shownHeight = devicePixels(static_cast<int>(whole.cy), ratio);
+        const Pixels scaled = resampled(canvas, canvasWidth, canvasHeight, shownWidth, shownHeight);
+        const int left = devicePixels(static_cast<int>(at.x), ratio);
+        const int top = devicePixels(static_cast<int>(at.y), ratio);
+        width = std::min(devicePixels(width / density, ratio), shownWidth - left);
+        height = std::min(devicePixels(height / density, ratio), shownHeight - top);
+        pixels.assign(static_cast<std::size_t>(width) * height, {});
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels[static_cast<std::size_t>(y) * width + x] =
+                    scaled[static_cast<std::size_t>(top + y) * shownWidth + left + x];
+            }
+        }
+    }
+    return {bitmapOf(pixels, width, height), width, height};
+}
 
 int denseIconSize(int pixels, double ratio) {
     return devicePixels(pixels, ratio);
@@ -181,7 +285,7 @@ HICON denseIcon(HINSTANCE instance, int id, int pixels, double ratio) {
     if (art.empty()) {
         return nullptr;
     }
-    return iconOf(resampled(art, drawn, size), size);
+    return iconOf(resampled(art, drawn, drawn, size, size), size);
 }
 
 }  // namespace kvarnely::win32

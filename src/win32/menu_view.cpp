@@ -34,20 +34,36 @@ MenuView::MenuView(Application& application) : ToolWindow(application, WindowId:
             }
             const RECT box = screen_.rect(design.box);
             const std::wstring caption = wide(design.caption);
-            // The button with the icon is drawn here; its caption stays its window text. Each
-            // tells when it gets the focus.
-            const DWORD kind = (design.showsIcon ? BS_OWNERDRAW : BS_PUSHBUTTON) | BS_NOTIFY;
+            // Each tells when it gets the focus.
             buttons_[i] =
                 check(CreateWindowExW(
-                          0, L"BUTTON", caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind,
-                          box.left, box.top, box.right - box.left, box.bottom - box.top, hwnd(),
+                          0, L"BUTTON", caption.c_str(),
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, box.left,
+                          box.top, box.right - box.left, box.bottom - box.top, hwnd(),
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + i)),
                           GetModuleHandleW(nullptr), nullptr),
                       L"Could not create the button " + caption + L".");
             SendMessageW(buttons_[i], WM_SETFONT,
                          reinterpret_cast<WPARAM>(application.resources().buttonFont()), FALSE);
+            if (design.showsIcon) {
+                showIconAbove(buttons_[i]);
+            }
         }
     }
+}
+
+void MenuView::layoutControls() {
+    for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+        const RECT box = screen_.rect(kMenuButtons[i].box);
+        MoveWindow(buttons_[i], box.left, box.top, box.right - box.left, box.bottom - box.top,
+                   TRUE);
+        SendMessageW(buttons_[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(application_.resources().buttonFont()), TRUE);
+        if (kMenuButtons[i].showsIcon) {
+            showIconAbove(buttons_[i]);
+        }
+    }
+    Picture1_->relayout();
 }
 
 void MenuView::focusControl(std::string_view name) {
@@ -86,42 +102,30 @@ LRESULT MenuView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             }
             break;
-        case WM_DRAWITEM:
-            drawIconButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
         default:
             break;
     }
     return ToolWindow::handle(message, wParam, lParam);
 }
 
-// A push button with its icon centred above its caption, the pair centred in the button.
-void MenuView::drawIconButton(const DRAWITEMSTRUCT& item) const {
-    RECT box = item.rcItem;
-    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
-    DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+MenuView::~MenuView() {
+    if (exitImages_ != nullptr) {
+        ImageList_Destroy(exitImages_);
+    }
+}
 
-    wchar_t caption[64] = L"";
-    const int length = GetWindowTextW(item.hwndItem, caption, 64);
-    const HGDIOBJ previous = SelectObject(item.hDC, application_.resources().buttonFont());
-    RECT textBox{0, 0, 0, 0};
-    DrawTextW(item.hDC, caption, length, &textBox, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    const int iconSize = application_.resources().exitIconSize();
-    const int shift = pushed ? 1 : 0;
-    const int top = box.top + (box.bottom - box.top - iconSize - textBox.bottom) / 2 + shift;
-    DrawIconEx(item.hDC, box.left + (box.right - box.left - iconSize) / 2 + shift, top,
-               application_.resources().exitIcon(), iconSize, iconSize, 0, nullptr, DI_NORMAL);
-    RECT captionBox{box.left + shift, top + iconSize, box.right + shift,
-                    top + iconSize + textBox.bottom};
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
-    DrawTextW(item.hDC, caption, length, &captionBox, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(item.hDC, previous);
-
-    if ((item.itemState & ODS_FOCUS) != 0) {
-        RECT inside = box;
-        InflateRect(&inside, -4, -4);
-        DrawFocusRect(item.hDC, &inside);
+// The icon above the caption, laid out and drawn by Common Controls 6 as any image button, so
+// that it takes the same visual style as the other buttons, hover and press included.
+void MenuView::showIconAbove(HWND button) {
+    const int size = application_.resources().exitIconSize();
+    const HIMAGELIST previous = exitImages_;
+    exitImages_ = check(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 0),
+                        L"Could not make the exit button's image list.");
+    ImageList_AddIcon(exitImages_, application_.resources().exitIcon());
+    BUTTON_IMAGELIST images{exitImages_, {0, 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_TOP};
+    SendMessageW(button, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
+    if (previous != nullptr) {
+        ImageList_Destroy(previous);
     }
 }
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <array>
 #include <memory>
 #include <string_view>
@@ -17,6 +21,9 @@ namespace kvarnely::win32 {
 class MenuView final : public ToolWindow {
 public:
     explicit MenuView(Application& application);
+    ~MenuView() override;
+    MenuView(const MenuView&) = delete;
+    MenuView& operator=(const MenuView&) = delete;
 
     [[nodiscard]] BannerLabel& line() { return Picture1_->line(); }
     // Gives the control of that name the keyboard focus.
@@ -24,14 +31,16 @@ public:
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void layoutControls() override;
 
 private:
-    void drawIconButton(const DRAWITEMSTRUCT& item) const;
+    void showIconAbove(HWND button);
     // The design of the button with that window, if it is one of the menu's.
     [[nodiscard]] const ButtonDesign* design(HWND button) const;
 
     std::array<HWND, kMenuButtons.size()> buttons_{};  // in kMenuButtons' order
     std::unique_ptr<BannerPanel> Picture1_;
+    HIMAGELIST exitImages_ = nullptr;
 };
 
 }  // namespace kvarnely::win32

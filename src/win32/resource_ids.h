@@ -10,3 +10,5 @@
 // A banner's 1x art; its 2x and 3x art, where there is some, follow at +1 and +2.
 #define IDB_BANNER_MENU 20
 #define IDB_BANNER_BOARD 30
+// The menu's line alone, as the banner generator drew it on the menu's bitmap.
+#define IDB_BANNER_MENU_LINE 40

@@ -4,24 +4,18 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "board/board.h"
 #include "design/banner_design.h"
+#include "win32/dense_art.h"
 #include "win32/screen.h"
 
 namespace kvarnely::win32 {
 
-// A banner bitmap with the size of its art in pixels, and the size it is shown at on the screen:
-// the same when it was drawn for the screen's density, and then copied as it is.
-struct BannerArt {
-    HBITMAP bitmap = nullptr;
-    int width = 0;
-    int height = 0;
-    int shownWidth = 0;
-    int shownHeight = 0;
-    bool exact = true;
-};
+// A banner bitmap at its size on the screen, copied to it as it is.
+using BannerArt = DenseBitmap;
 
 // The pictures and fonts of the program, loaded once for all its windows at the sizes the
 // screen asks for, each picture from the art its density gets. A picture or font that cannot be
@@ -33,38 +27,60 @@ public:
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
 
-    [[nodiscard]] HICON mark(Image image) const { return image == Image::Cross ? cross_ : nought_; }
-    [[nodiscard]] int markSize() const { return markSize_; }
-    [[nodiscard]] HICON exitIcon() const { return exit_; }
-    [[nodiscard]] int exitIconSize() const { return exitSize_; }
+    // Makes every picture and font again for the screen's density, which has changed: the
+    // handles given out before are gone. The program's icon, which the window classes hold,
+    // stays as it was.
+    void remake();
+
+    [[nodiscard]] HICON mark(Image image) const {
+        return image == Image::Cross ? art_->cross : art_->nought;
+    }
+    [[nodiscard]] int markSize() const { return art_->markSize; }
+    [[nodiscard]] HICON exitIcon() const { return art_->exit; }
+    [[nodiscard]] int exitIconSize() const { return art_->exitSize; }
     [[nodiscard]] HICON programIcon() const { return program_; }
     [[nodiscard]] HICON programIconSmall() const { return programSmall_; }
     [[nodiscard]] const BannerArt& banner(BannerBitmap bitmap) const;
+    // The menu's line as its bitmap carries it, with alpha, where the line's box stands on it.
+    [[nodiscard]] const BannerArt& bannerLine() const { return art_->line; }
     // The font of a banner label, at the screen's density.
     [[nodiscard]] HFONT font(const FontDesign& design);
-    // The system's font for push buttons.
-    [[nodiscard]] HFONT buttonFont() const { return buttonFont_; }
+    // The system's font for push buttons, at the screen's density.
+    [[nodiscard]] HFONT buttonFont() const { return art_->buttonFont; }
 
 private:
-    HICON icon(int id, int pixels, const wchar_t* what) const;
-    BannerArt bannerArt(int id, const wchar_t* what) const;
-
-    HINSTANCE instance_;
-    const Screen& screen_;
-    int markSize_;
-    int exitSize_;
-    HICON cross_;
-    HICON nought_;
-    HICON exit_;
-    HICON program_;
-    HICON programSmall_;
-    std::array<BannerArt, 2> banners_;  // by BannerBitmap
-    HFONT buttonFont_;
     struct Font {
         FontDesign design;
         HFONT handle;
     };
-    std::vector<Font> fonts_;
+    // What depends on the screen's density.
+    struct Art {
+        Art() = default;
+        ~Art();
+        Art(const Art&) = delete;
+        Art& operator=(const Art&) = delete;
+
+        int markSize = 0;
+        int exitSize = 0;
+        HICON cross = nullptr;
+        HICON nought = nullptr;
+        HICON exit = nullptr;
+        std::array<BannerArt, 2> banners{};  // by BannerBitmap
+        BannerArt line{};
+        HFONT buttonFont = nullptr;
+        std::vector<Font> fonts;
+    };
+
+    [[nodiscard]] std::unique_ptr<Art> made() const;
+    HICON icon(int id, int pixels, const wchar_t* what) const;
+    BannerArt bannerArt(int id, PixelSize whole, POINT at, const wchar_t* what) const;
+    [[nodiscard]] HFONT messageFont() const;
+
+    HINSTANCE instance_;
+    const Screen& screen_;
+    HICON program_;
+    HICON programSmall_;
+    std::unique_ptr<Art> art_;
 };
 
 }  // namespace kvarnely::win32

@@ -7,11 +7,14 @@
 
 namespace kvarnely::win32 {
 
-// The screen's density, read once: the program declares itself aware of it, so Windows leaves
-// the scaling of twips and art to the program.
+// The screen's density: the program declares itself aware of it, monitor by monitor, so Windows
+// leaves the scaling of twips and art to the program. Read at start, and changed when the window
+// moves to a monitor of another density.
 class Screen {
 public:
     static Screen current();
+
+    void setDpi(int dpi) { dpi_ = dpi; }
 
     [[nodiscard]] int dpi() const { return dpi_; }
     [[nodiscard]] int pixels(double twips) const { return pixelsAt(twips, dpi_); }

@@ -16,22 +16,63 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 // A tool window has the narrow title bar and stays out of the task bar.
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 constexpr UINT_PTR kTimer1 = 1;
+// Windows 8.1's message, which Windows 7's headers do not name.
+constexpr UINT kDpiChanged = 0x02E0;
+
+// AdjustWindowRectExForDpi where Windows has it (10, 1607 on), for a frame at another density
+// than the system's; AdjustWindowRectEx, at the system's, where it has not.
+BOOL adjustedForDpi(RECT& frame, int dpi) {
+    using Adjust = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjust = reinterpret_cast<Adjust>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjust != nullptr) {
+        return adjust(&frame, kStyle, FALSE, kExStyle, static_cast<UINT>(dpi));
+    }
+    return AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+}
 
 }  // namespace
 
 ToolWindow::ToolWindow(Application& application, WindowId id)
     : application_(application), id_(id), screen_(application.screen()) {
     const WindowDesign design = windowDesign(id);
-    RECT frame{0, 0, screen_.pixels(design.clientWidth), screen_.pixels(design.clientHeight)};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-    OffsetRect(&frame, -frame.left, -frame.top);
+    const SIZE frame = frameSize();
     const std::wstring className = wide(design.name);
     const std::wstring caption = wide(design.caption);
-    create(className.c_str(), caption.c_str(), kStyle, kExStyle, frame, nullptr,
-           L"the window " + className);
+    create(className.c_str(), caption.c_str(), kStyle, kExStyle, {0, 0, frame.cx, frame.cy},
+           nullptr, L"the window " + className);
     if (SetTimer(hwnd(), kTimer1, static_cast<UINT>(design.banner.timerIntervalMs), nullptr) == 0) {
         fail(L"Could not start the timer of the window " + className + L".");
     }
+}
+
+SIZE ToolWindow::frameSize() const {
+    const WindowDesign design = windowDesign(id_);
+    RECT frame{0, 0, screen_.pixels(design.clientWidth), screen_.pixels(design.clientHeight)};
+    adjustedForDpi(frame, screen_.dpi());
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void ToolWindow::changeDpi(int dpi, const RECT& suggested) {
+    application_.changeDpi(dpi);
+    SIZE frame = frameSize();
+    SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame is not drawn for the new density (Wine), the client area comes out
+    // another size: the frame is made up for it.
+    const WindowDesign design = windowDesign(id_);
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    const int wider = screen_.pixels(design.clientWidth) - client.right;
+    const int taller = screen_.pixels(design.clientHeight) - client.bottom;
+    if (wider != 0 || taller != 0) {
+        frame.cx += wider;
+        frame.cy += taller;
+        SetWindowPos(hwnd(), nullptr, 0, 0, frame.cx, frame.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    layoutControls();
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void ToolWindow::open() {
@@ -82,6 +123,9 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
+        case kDpiChanged:
+            changeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_SIZE:
             if (wParam == SIZE_MINIMIZED) {
                 application_.program().windowMinimised(id_);

@@ -26,6 +26,9 @@ public:
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Puts the controls in their places and gives them their art and fonts for the screen's
+    // density, which has changed.
+    virtual void layoutControls() = 0;
     // Whether the window still reports to the program.
     [[nodiscard]] bool live() const { return live_; }
 
@@ -34,6 +37,12 @@ protected:
     const Screen& screen_;
 
 private:
+    // The size of the window's frame around its design's client area, at the screen's density.
+    [[nodiscard]] SIZE frameSize() const;
+    // Takes the new density's size, art and fonts, as it would have had starting there, at the
+    // place Windows suggests.
+    void changeDpi(int dpi, const RECT& suggested);
+
     bool live_ = true;
 };
 

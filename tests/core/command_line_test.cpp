@@ -67,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                         false,
                         0,
                         "Usage: kvarnely [OPTION]"},
+        CommandLineCase{"help_the_other_windows_way",
+                        {"-?"},
+                        Language::Russian,
+                        false,
+                        0,
+                        "Использование: kvarnely [ПАРАМЕТР]"},
         // A file dropped on the program, or a shortcut's parameter, does not stop the game.
         CommandLineCase{
             "a_file_is_ignored", {"C:\\Users\\me\\game.txt"}, Language::English, true, 0, ""},
@@ -106,10 +112,32 @@ TEST(CommandLine, RefusalEndsWithTheHint) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     for (const Language language : {Language::English, Language::Russian}) {
-        const std::string help =
-            readCommandLine(std::vector<std::string_view>{"--help"}, language).output;
-        EXPECT_NE(help.find("-h, --help"), std::string::npos);
-        EXPECT_NE(help.find("--version"), std::string::npos);
+        const CommandLine help = readCommandLine(std::vector<std::string_view>{"--help"}, language);
+        for (const std::string& text : {help.output, help.dialog}) {
+            for (const char* option : {"-h", "--help", "-?", "/?", "--version"}) {
+                EXPECT_NE(text.find(option), std::string::npos) << option << " in\n" << text;
+            }
+        }
+    }
+}
+
+// A message box wraps its own lines: its text breaks only between paragraphs and between the
+// lines of the option list, never inside a sentence.
+TEST(CommandLine, DialogTextIsWrittenForABox) {
+    const std::vector<std::vector<std::string_view>> asked{{"--help"}, {"--bogus"}, {"--version"}};
+    for (const Language language : {Language::English, Language::Russian}) {
+        for (const auto& arguments : asked) {
+            const std::string dialog = readCommandLine(arguments, language).dialog;
+            SCOPED_TRACE(dialog);
+            ASSERT_FALSE(dialog.empty());
+            EXPECT_FALSE(dialog.ends_with('\n'));
+            for (std::size_t at = dialog.find('\n'); at != std::string::npos;
+                 at = dialog.find('\n', at + 1)) {
+                const bool paragraph = dialog[at - 1] == '\n' || dialog[at + 1] == '\n';
+                const bool sentence = dialog[at - 1] == '.';
+                EXPECT_TRUE(paragraph || sentence) << "a break inside a sentence at " << at;
+            }
+        }
     }
 }
 

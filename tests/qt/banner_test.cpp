@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include "qt/shared_art.h"
 #include "support.h"
 
 namespace kvarnely::qt {
@@ -45,13 +46,6 @@ TEST(BannerPanel, LabelsHaveTheirDesignsFontsColoursAndBoxes) {
         QSize size;
     };
     const Case cases[] = {
-        {&kMenuBanner,
-         "Tovrian - the best coin exchange site",
-         15.75,
-         true,
-         standard,
-         {90, 26},
-         {345, 25}},
         {&kMenuBanner, "www.tovrian.example", 9.75, false, blue, {146, 10}, {153, 17}},
         {&kNoviceBanner,
          "Tovrian - the best coin exchange site",
@@ -83,6 +77,34 @@ TEST(BannerPanel, LabelsHaveTheirDesignsFontsColoursAndBoxes) {
         EXPECT_EQ(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
         EXPECT_FALSE(label.autoFillBackground());
     }
+}
+
+// The menu's bitmap has the line on it already: the label shows the generator's own picture of
+// that line in its box, so blinking darkens no pixel the bitmap's copy leaves clear.
+TEST(BannerPanel, MenuLineLandsOnTheBitmapsCopy) {
+    BannerPanel panel(kMenuBanner, nullptr);
+    panel.address().setVisible(false);
+    const QLabel& label = panel.line().label();
+    EXPECT_EQ(label.geometry(), QRect(90, 26, 345, 25));
+    const QImage line = bannerLinePicture().toImage();
+    ASSERT_EQ(label.pixmap().toImage(), line);
+
+    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    panel.line().setVisible(false);
+    const QImage hidden = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == hidden.pixel(x, y)) {
+                continue;
+            }
+            ++changed;
+            const QPoint at = QPoint(x, y) - label.pos();
+            ASSERT_TRUE(line.rect().contains(at) && qAlpha(line.pixel(at)) > 0)
+                << "the line darkens (" << x << ", " << y << "), where its copy has no ink";
+        }
+    }
+    EXPECT_GT(changed, 0) << "the line is not drawn at all";
 }
 
 // The bitmap stands unscaled in the inner corner, cut at the inner edges, on the face colour.

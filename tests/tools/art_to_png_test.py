@@ -25,8 +25,9 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 import xpm_to_ico  # noqa: E402  (the XPM reader only, for the expected pixels)
 
 
-def decode_png(data):
-    """Rows of (r, g, b) or None for a transparent pixel, top row first."""
+def decode_png(data, partly_clear=False):
+    """Rows of (r, g, b) or None for a transparent pixel, top row first; with partly_clear,
+    rows of (r, g, b, a) as they stand."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG file"
     at, chunks = 8, {}
     while at < len(data):
@@ -55,6 +56,9 @@ def decode_png(data):
                 index = pixel[0]
                 seen = alpha[index] if index < len(alpha) else 255
                 pixel = palette[3 * index:3 * index + 3] + bytes([seen])
+            if partly_clear:
+                row.append(tuple(pixel) + (() if len(pixel) == 4 else (255,)))
+                continue
             opaque = len(pixel) == 3 or pixel[3] == 255
             assert opaque or pixel[3] == 0, "a pixel is either opaque or transparent"
             row.append(tuple(pixel[:3]) if opaque else None)
@@ -75,7 +79,20 @@ def read_8bit_bmp(path):
             for y in range(height)]
 
 
-def convert(*pictures):
+def read_32bit_bmp(path):
+    """Rows of (r, g, b, a) of a bottom-up 32-bit bitmap with its masks in B, G, R, A order."""
+    with open(path, "rb") as file:
+        data = file.read()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    _, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+    assert bits == 32 and compression == 3 and height > 0
+    assert struct.unpack_from("<4I", data, 54) == (0xFF0000, 0xFF00, 0xFF, 0xFF000000)
+    return [[(b[2], b[1], b[0], b[3]) for b in
+             (data[offset + 4 * (width * (height - 1 - y) + x):][:4] for x in range(width))]
+            for y in range(height)]
+
+
+def convert(*pictures, partly_clear=False):
     """The converter's output, picture by picture, or None with its result when it failed."""
     with tempfile.TemporaryDirectory() as folder:
         result = subprocess.run([sys.executable, CONVERTER, folder, *pictures],
@@ -86,14 +103,15 @@ def convert(*pictures):
         for picture in pictures:
             name = os.path.splitext(os.path.basename(picture))[0] + ".png"
             with open(os.path.join(folder, name), "rb") as file:
-                decoded.append(decode_png(file.read()))
+                decoded.append(decode_png(file.read(), partly_clear))
         return result, decoded
 
 
 class Converter(unittest.TestCase):
     def test_every_picture_of_the_game(self):
         names = sorted(n for n in os.listdir(ASSETS) if n.endswith((".xpm", ".bmp")))
-        paths = [os.path.join(ASSETS, n) for n in names]
+        lines = [n for n in names if "_line" in n]
+        paths = [os.path.join(ASSETS, n) for n in names if n not in lines]
         result, decoded = convert(*paths)
         self.assertEqual(result.returncode, 0, result.stderr)
         for path, rows in zip(paths, decoded):
@@ -101,6 +119,14 @@ class Converter(unittest.TestCase):
                 expected = (read_8bit_bmp(path) if path.endswith(".bmp") else
                             xpm_to_ico.read_xpm(path))
                 self.assertTrue(rows == expected, "the pixels differ")
+        # The menu's line keeps every pixel's alpha, partly clear at the glyphs' edges.
+        self.assertTrue(lines, "no picture of the banner's line")
+        paths = [os.path.join(ASSETS, n) for n in lines]
+        result, decoded = convert(*paths, partly_clear=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        for path, rows in zip(paths, decoded):
+            with self.subTest(os.path.basename(path)):
+                self.assertTrue(rows == read_32bit_bmp(path), "the pixels differ")
 
     def test_more_colours_than_a_palette_holds(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, in a fresh prefix on a virtual display, as a player would use
-# it without a window: setup.exe /S installs the program for the user, with its Start-menu
-# shortcut and its entry in "Apps"; the game the shortcut starts shows its menu; the entry's
-# quiet uninstall command takes everything away again, leaving the prefix's files as they were.
+# it, first through its pages (the welcome page with the game's own art, the licence, the folder,
+# the finish page whose "Open the game" box starts it), then without a window: setup.exe /S
+# installs the program over that for the user, with its licence and
+# README in Windows line ends, its Start-menu shortcut and its entry in "Apps"; the game the
+# shortcut starts shows its menu; while it runs, the uninstaller asks for it to be closed and,
+# cancelled or quiet, changes nothing and says so by its status, and so does the installer; once
+# it is closed, the entry's quiet uninstall command takes everything away again, leaving the
+# prefix's files as they were. The installer's own version resource is in Russian and English.
 # Usage: installer_test.sh PATH/TO/setup.exe PATH/TO/kvarnely.exe PATH/TO/window_probe.exe VERSION
 set -euo pipefail
 shopt -s inherit_errexit
@@ -65,32 +70,101 @@ start_wine_session "$3"
 echo "display $DISPLAY, installer $(basename "$setup")"
 prefix_files >"$work/before.txt"
 
-step "setup.exe /S"
+# Waits for the installer's page whose button to go on says $1 (the page itself is a dialog
+# inside the window) and prints the window's probe line.
+installer_page() {
+    # shellcheck disable=SC2016 # an awk program
+    wait_probe_line "the installer's page with «$1»" -v t="$1" \
+        '$2 == "#32770" && index($0, "\t" t "\t")'
+}
+
+step "setup.exe through its pages"
+wine "$setup" </dev/null >"$work/app.log" 2>&1 &
+app_pid=$!
+page=$(installer_page "&Next >")
+client_shot "$page" "$work/welcome.png"
+# The picture down the page's left: the banners' paper with the board's blue marks on it.
+art=$(convert "$work/welcome.png" -crop 164x314+0+0 +repage -alpha off -format %c histogram:info:-)
+if ! grep -q '#F0EEE2' <<<"$art" || ! grep -q '#0000FF' <<<"$art"; then
+    fail "the welcome page does not show the game's art"
+fi
+echo "   the welcome page, with the game's art"
+press_return "$page"
+page=$(installer_page "I &Agree")
+echo "   the licence page, to agree to"
+press_return "$page"
+page=$(installer_page "&Install")
+press_return "$page"
+page=$(installer_page "&Finish")
+# Its "Open the game" box is ticked: Finish opens the game.
+press_return "$page"
+wait "$app_pid" || fail "the installer ended with status $?"
+# The game it opens runs on by itself.
+app_pid=$(sleep infinity >/dev/null 2>&1 & echo $!)
+menu=$(window_line "$menu_title")
+echo "   the game opened: $(field "$menu" 8)"
+close_box "$menu"
+for _ in $(seq 100); do
+    shown_handle "$(field "$menu" 1)" || break
+    sleep 0.1
+done
+shown_handle "$(field "$menu" 1)" && fail "the game opened by the installer did not close"
+kill "$app_pid"
+app_pid=''
+
+step "setup.exe /S over it"
 wine "$setup" /S </dev/null >"$work/app.log" 2>&1 || fail "the installer ended with status $?"
 install_dir="$(windows_folder LOCALAPPDATA)\\Programs\\kvarnely"
 unix_dir=$(unix_path "$install_dir")
-for file in kvarnely.exe uninstall.exe LICENSE.txt; do
+for file in kvarnely.exe uninstall.exe LICENSE.txt README.txt; do
     [ -f "$unix_dir/$file" ] || fail "no $file in $install_dir"
 done
 cmp -s "$unix_dir/kvarnely.exe" "$program" || fail "the installed kvarnely.exe is not the one built"
-echo "   the program, its licence and the uninstaller in $install_dir"
+for file in LICENSE.txt README.txt; do
+    lines=$(wc -l <"$unix_dir/$file")
+    if [ "$lines" -le 10 ] || [ "$(grep -c $'\r$' "$unix_dir/$file")" -ne "$lines" ]; then
+        fail "$file does not end every line in CR LF"
+    fi
+done
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$unix_dir/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
+echo "   the program, its licence and README (CR LF) and the uninstaller in $install_dir"
+
+step "the installer's version resource"
+# NSIS writes one version resource per language (Windows shows the one of its own language), so
+# the file is read for both.
+python3 - "$setup" <<'PY' || fail "the installer's version resource lacks a translation"
+import sys
+data = open(sys.argv[1], "rb").read()
+for text in ("041904e3", "Разработчики kvarnely",
+             "© 2026 Разработчики kvarnely. Лицензия GPL-3.0-or-later",
+             "040904e4", "The kvarnely developers",
+             "© 2026 The kvarnely developers. Licence: GPL-3.0-or-later"):
+    if text.encode("utf-16-le") not in data:
+        sys.exit(f"FAIL: no {text} in the installer's version resource")
+PY
+echo "   publisher and copyright in Russian, with their English translation"
 
 step "the Start-menu shortcut"
 shortcut="$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\Кварнелы.lnk"
 [ -f "$(unix_path "$shortcut")" ] || fail "no shortcut $shortcut"
-target=$(wine "$probe" link "$shortcut" 2>/dev/null | tr -d '\r') ||
+link=$(wine "$probe" link "$shortcut" 2>/dev/null | tr -d '\r') ||
     fail "the shortcut cannot be read"
+target=$(head -n 1 <<<"$link")
 [ "${target,,}" = "${install_dir,,}\\kvarnely.exe" ] ||
     fail "the shortcut starts $target, not the installed program"
-echo "   $shortcut starts $target"
+description=$(sed -n 2p <<<"$link")
+[ "$description" = "Noughts and crosses against the computer" ] ||
+    fail "the shortcut's description is «$description»"
+echo "   $shortcut starts $target, «$description»"
 
 step "the entry in Apps"
 entry=$(uninstall_entry)
 [ -n "$entry" ] || fail "no key $key"
 expected=(
     "DisplayName=Кварнелы" "DisplayVersion=$version" "Publisher=The kvarnely developers"
-    "DisplayIcon=$install_dir\\kvarnely.exe,0" "UninstallString=\"$install_dir\\uninstall.exe\""
-    "QuietUninstallString=\"$install_dir\\uninstall.exe\" /S" "NoModify=00000001"
+    "DisplayIcon=$install_dir\\kvarnely.exe,0"
+    "UninstallString=\"$install_dir\\uninstall.exe\" _?=$install_dir"
+    "QuietUninstallString=\"$install_dir\\uninstall.exe\" /S _?=$install_dir" "NoModify=00000001"
     "NoRepair=00000001"
 )
 for value in "${expected[@]}"; do
@@ -107,6 +181,63 @@ wine "$target" >>"$work/app.log" 2>&1 &
 app_pid=$!
 menu=$(window_line "$menu_title")
 echo "   its menu shows: $(field "$menu" 9- | tr '\t' ' ')"
+
+# Fails unless everything installed is still there, and the game still runs.
+expect_installed() {
+    for file in kvarnely.exe uninstall.exe LICENSE.txt README.txt; do
+        [ -f "$unix_dir/$file" ] || fail "$1 took $file away while the game ran"
+    done
+    cmp -s "$unix_dir/kvarnely.exe" "$program" || fail "$1 changed kvarnely.exe while it ran"
+    [ -f "$(unix_path "$shortcut")" ] || fail "$1 took the shortcut away while the game ran"
+    [ -n "$(uninstall_entry)" ] || fail "$1 took the entry in Apps away while the game ran"
+    running "$app_pid" || fail "the game ended during $1"
+}
+
+step "the uninstaller while the game runs"
+# As Apps runs it: in place, so that its status is its own.
+wine "$install_dir\\uninstall.exe" "_?=$install_dir" </dev/null >>"$work/app.log" 2>&1 &
+uninstall_pid=$!
+# shellcheck disable=SC2016 # an awk program
+box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Close «Кварнелы»")')
+if ! grep -qE $'\t&?Retry\t' <<<"$box" || ! grep -qE $'\t&?Cancel\t' <<<"$box"; then
+    fail "the question has no Retry and Cancel: $box"
+fi
+asked=$(field "$box" 9- | tr '\t' ' ')
+echo "   it asks: ${asked:0:90}…"
+press_keys "$box" Escape
+status=0
+wait "$uninstall_pid" || status=$?
+[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
+expect_installed "the cancelled uninstaller"
+echo "   cancelled: status $status, the game and its installation untouched"
+
+step "the uninstaller on a Russian Windows while the game runs"
+wine_russian_locale "$work/locales" || fail "no Russian locale for Wine"
+LOCPATH="$work/locales" LC_ALL=ru_RU.UTF-8 wine "$install_dir\\uninstall.exe" "_?=$install_dir" \
+    </dev/null >>"$work/app.log" 2>&1 &
+uninstall_pid=$!
+# shellcheck disable=SC2016 # an awk program
+box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Закройте «Кварнелы»")')
+asked=$(field "$box" 9- | tr '\t' ' ')
+echo "   it asks: ${asked:0:90}…"
+press_keys "$box" Escape
+status=0
+wait "$uninstall_pid" || status=$?
+[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
+expect_installed "the cancelled uninstaller"
+
+# Each quietly: the uninstaller as Apps runs it, in place, and the installer.
+quiet_run() {
+    local what=$1 status=0
+    shift
+    wine "$@" </dev/null >>"$work/app.log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "$what ended with status 0 while the game ran"
+    expect_installed "$what"
+    echo "   $what while the game runs: status $status, nothing changed"
+}
+quiet_run "uninstall.exe /S" "$install_dir\\uninstall.exe" /S "_?=$install_dir"
+quiet_run "setup.exe /S" "$setup" /S
+
 close_box "$menu"
 expect_exit 10
 
@@ -114,9 +245,9 @@ step "the quiet uninstall command"
 quiet=$(sed -n 's/^QuietUninstallString=//p' <<<"$entry")
 uninstaller=${quiet#\"}
 uninstaller=${uninstaller%%\"*}
-# The uninstaller runs on from a copy of itself in the temporary folder, so it is waited for by
-# what it removes.
-wine "$uninstaller" "${quiet##*\" }" </dev/null >>"$work/app.log" 2>&1 ||
+arguments=${quiet##*\" }
+[ "${arguments%% *}" = /S ] || fail "the quiet uninstall command passes no /S: $quiet"
+wine "$uninstaller" /S "${arguments#/S }" </dev/null >>"$work/app.log" 2>&1 ||
     fail "the uninstaller ended with status $?"
 for _ in $(seq 300); do
     [ -e "$unix_dir" ] || [ -n "$(uninstall_entry)" ] || break

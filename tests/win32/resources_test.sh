@@ -4,7 +4,7 @@
 # window_probe.exe through the Windows API, one case per run:
 #   version_info     the version resource, in Russian and in English, from project(VERSION);
 #   icon_sizes       the program icon at every size the shell asks for, 256 pixels as PNG;
-#   common_controls  the manifest asks for Common Controls 6 and keeps system DPI awareness.
+#   common_controls  the manifest asks for Common Controls 6 and per-monitor DPI awareness (v2).
 # Usage: resources_test.sh CASE PATH/TO/kvarnely.exe PATH/TO/window_probe.exe VERSION WINE_DIR
 # (WINE_DIR: the folder of the tests' Wine prefix, scripts/wine_run.sh's).
 set -euo pipefail
@@ -82,8 +82,10 @@ common_controls() {
     grep -qF "$controls" <<<"$flat" || fail "the manifest names no Common Controls 6:"$'\n'"$got"
     grep -qF 'name="kvarnely" version="'"$version"'.0"' <<<"$flat" ||
         fail "the manifest's own version is not $version.0"
-    grep -q '<dpiAware [^>]*>true</dpiAware>' <<<"$got" || fail "no DPI awareness in the manifest"
-    echo "PASS: the manifest asks for Common Controls 6, is version $version.0, DPI aware"
+    grep -q '<dpiAware [^>]*>true/pm</dpiAware>' <<<"$got" || fail "no DPI awareness in the manifest"
+    grep -q '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$got" ||
+        fail "no per-monitor DPI awareness (v2) in the manifest"
+    echo "PASS: the manifest asks for Common Controls 6, is version $version.0, per-monitor DPI aware"
 }
 
 case $case_name in

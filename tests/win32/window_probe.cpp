@@ -15,7 +15,9 @@
 //   window_probe icons FILE     the images of the file's first icon, the one the shell shows:
 //                               "WxH  bits  png|bmp";
 //   window_probe manifest FILE  the file's manifest as it is;
-//   window_probe link FILE      the program a shortcut (.lnk) starts.
+//   window_probe link FILE      the program a shortcut (.lnk) starts, then its description;
+//   window_probe dpi HANDLE DPI sends the window WM_DPICHANGED for that DPI, as a move to
+//                               another monitor does.
 // Handles print in hexadecimal.
 #include <oleacc.h>
 #include <windows.h>
@@ -305,17 +307,45 @@ int manifest(const wchar_t* file) {
     return text.empty() ? 1 : 0;
 }
 
+// Sends the window WM_DPICHANGED for that density, as Windows does when it moves to a monitor of
+// another: the suggested frame keeps its corner and scales its size, in a RECT written into the
+// window's own process, where lParam points.
+int changeDpi(HWND window, int dpi) {
+    constexpr UINT kDpiChanged = 0x02E0;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+    if (process == nullptr) {
+        return 1;
+    }
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    const bool sent = remote != nullptr &&
+                      WriteProcessMemory(process, remote, &frame, sizeof(frame), nullptr) != 0;
+    if (sent) {
+        SendMessageW(window, kDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    }
+    if (remote != nullptr) {
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return sent ? 0 : 1;
+}
+
 int linkTarget(const wchar_t* file) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IShellLinkW* link = nullptr;
     IPersistFile* persist = nullptr;
     wchar_t target[MAX_PATH] = L"";
+    wchar_t description[INFOTIPSIZE] = L"";
     bool read = false;
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                    reinterpret_cast<void**>(&link)))) {
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
             read = SUCCEEDED(persist->Load(file, STGM_READ)) &&
-                   SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0));
+                   SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) &&
+                   SUCCEEDED(link->GetDescription(description, INFOTIPSIZE));
             persist->Release();
         }
         link->Release();
@@ -323,6 +353,7 @@ int linkTarget(const wchar_t* file) {
     CoUninitialize();
     if (read) {
         print(target);
+        print(description);
     }
     return read ? 0 : 1;
 }
@@ -349,11 +380,16 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"manifest") == 0) {
         return manifest(argv[2]);
     }
+    if (argc == 4 && std::wcscmp(argv[1], L"dpi") == 0) {
+        return changeDpi(
+            reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))),
+            static_cast<int>(std::wcstoul(argv[3], nullptr, 10)));
+    }
     if (argc == 3 && std::wcscmp(argv[1], L"link") == 0) {
         return linkTarget(argv[2]);
     }
     print(
         L"usage: window_probe [watch SECONDS | name HANDLE | version FILE | icons FILE | "
-        L"manifest FILE | link FILE]");
+        L"manifest FILE | link FILE (its target, then its description) | dpi HANDLE DPI]");
     return 2;
 }
