@@ -278,6 +278,22 @@ screen_reader() {
         grep -q . || fail "the reply «$reply» names no cell that was renamed: $heard"
     echo "   the move announced: «$said», the reply the name its cell was given"
 
+    step "screen reader: the taken cell is unavailable; a press plays a free one"
+    local state free=нижний
+    state=$(wine "$reader" press "$(field "$board" 1)" "верхний левый: крестик" 2>/dev/null) || true
+    [ "$state" = unavailable ] || fail "the taken cell 0 is not unavailable: «$state»"
+    [ "$reply" = "нижний правый: нолик" ] && free=верхний
+    state=$(wine "$reader" press "$(field "$board" 1)" "$free правый: пусто" 2>/dev/null) ||
+        fail "the free cell «$free правый» could not be pressed: «$state»"
+    [ "$state" = available ] || fail "the free cell «$free правый» is not available: «$state»"
+    for _ in $(seq 100); do
+        board_line | grep -qF "$free правый: крестик" && break
+        sleep 0.1
+    done
+    board_line | grep -qF "$free правый: крестик" ||
+        fail "the press on «$free правый» placed no cross: $(board_line)"
+    echo "   cell 0 unavailable; the press on «$free правый» crossed it"
+
     close_box "$board"
     expect_exit 10
 }
