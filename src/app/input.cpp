@@ -1,7 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/input.h"
 
+#include "design/board_design.h"
+
 namespace kvarnely {
+
+namespace {
+
+bool shortcut(const KeyPress& press) {
+    return press.control || press.alt || press.meta;
+}
+
+}  // namespace
+
+bool usesKey(const KeyPress& press) {
+    switch (press.key) {
+        case Key::Space:
+        case Key::Return:
+            return true;
+        case Key::Up:
+        case Key::Down:
+        case Key::Left:
+        case Key::Right:
+        case Key::Tab:
+            return !shortcut(press);
+        case Key::Other:
+            break;
+    }
+    return false;
+}
 
 bool KeyReader::counts(const KeyPress& press) {
     const bool repeat =
@@ -15,12 +42,25 @@ bool KeyReader::counts(const KeyPress& press) {
     } else {
         held_ = press.key;
     }
-    return !press.control && !press.alt && !press.meta && press.key != Key::Other;
+    return !shortcut(press) && press.key != Key::Other;
 }
 
 void KeyReader::released(Key key, EventTime time) {
     released_ = key;
     releasedAt_ = time;
+}
+
+std::optional<CellIndex> cellAt(int x, int y, int dpi) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        const TwipRect box = cellRect(cell);
+        const int left = pixelsAt(box.left, dpi);
+        const int top = pixelsAt(box.top, dpi);
+        if (x >= left && x < left + pixelsAt(box.width, dpi) && y >= top &&
+            y < top + pixelsAt(box.height, dpi)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
 }
 
 void ClickReader::pressed(CellIndex cell, EventTime time) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "design/twips.h"
 
 namespace kvarnely {
 
@@ -27,6 +28,12 @@ struct KeyPress {
     EventTime time = 0;
 };
 
+// Whether the program takes the key from the window system, which would otherwise act on it by
+// itself: every key the windows understand, but for the arrows and Tab with Ctrl, Alt or the logo
+// key held, which are the desktop's shortcuts. Space and Return with one of them held mean
+// nothing to the game, yet are taken all the same, or the focused button would press itself.
+[[nodiscard]] bool usesKey(const KeyPress& press);
+
 // Sorts out the keys of one window that mean nothing there. A key with Ctrl, Alt or the logo key
 // held is a shortcut of the desktop's, not the game's. The repeats of a key that was already held
 // down when the window opened count neither: holding Return on the judge's message must not go
@@ -48,6 +55,10 @@ private:
     std::optional<Key> released_;
     EventTime releasedAt_ = 0;
 };
+
+// The cell whose box holds the point of a board's client area, in the pixels of a screen of that
+// density, if any: where a release came up.
+[[nodiscard]] std::optional<CellIndex> cellAt(int x, int y, int dpi = kBaseDpi);
 
 // Tells a click from a press and a release on the cells of one board. A click is a press and a
 // release on the same cell. A release within kQuickRelease of its press counts where the press

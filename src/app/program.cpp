@@ -4,8 +4,8 @@
 #include <utility>
 #include <variant>
 
-#include "app/spoken_board.h"
-#include "board/cell_name.h"
+#include "app/window_state.h"
+#include "design/window_design.h"
 
 namespace kvarnely {
 
@@ -36,22 +36,25 @@ private:
 };
 
 struct Program::OpenMenu {
-    OpenMenu(Navigation& navigation, BannerLabel& line) : form(navigation, line) {}
+    OpenMenu(Navigation& navigation, FrontEnd& frontEnd)
+        : line(frontEnd, WindowId::Form3), form(navigation, line) {}
 
+    LineState line;
     Form3 form;
     MenuFocus focus;
     KeyReader keys;
 };
 
-// An open board window: its handlers over the front end's board, with the way its game ends
-// reaching back into the program, and its input.
+// An open board window: its state, its handlers over it, with the way its game ends reaching
+// back into the program, and its input.
 class Program::OpenBoard final : public GameHost {
 public:
-    OpenBoard(Program& program, WindowId id, BoardControls controls)
-        : board(controls.board, program.frontEnd_, id),
+    OpenBoard(Program& program, WindowId id, const ImageList& images)
+        : board(program.frontEnd_, id, images),
+          line(program.frontEnd_, id),
           program_(program),
           id_(id),
-          form_(makeForm({board, controls.line})) {}
+          form_(makeForm({board, line})) {}
 
     void showMessage(std::string_view text) override { program_.showMessage(id_, text); }
     void returnToMenu() override { program_.returnToMenu(id_); }
@@ -67,7 +70,8 @@ public:
         return std::visit([](auto& form) -> BoardWindow& { return form; }, form_);
     }
 
-    SpokenBoard board;
+    BoardState board;
+    LineState line;
     BoardFocus focus;
     KeyReader keys;
     ClickReader clicks;
@@ -76,7 +80,7 @@ private:
     using Form = std::variant<Form1, Form2, Form4>;
 
     Form makeForm(BoardControls controls) {
-        RandomSource& random = program_.generator_;
+        RandomSource& random = program_.random_;
         WindowVariables& vars = program_.variables_;
         switch (id_) {
             case WindowId::Form2:
@@ -95,7 +99,9 @@ private:
     Form form_;
 };
 
-Program::Program(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+Program::Program(FrontEnd& frontEnd) : Program(frontEnd, generator_) {}
+
+Program::Program(FrontEnd& frontEnd, RandomSource& random) : frontEnd_(frontEnd), random_(random) {}
 
 Program::~Program() = default;
 
@@ -105,8 +111,9 @@ void Program::start() {
 }
 
 // The focus goes with the press, even to a taken cell, which takes no click.
-void Program::cellPressed(WindowId board, CellIndex cell, EventTime time) {
-    OpenBoard* open = playable(board);
+void Program::cellPressed(WindowInstance window, CellIndex cell, EventTime time) {
+    const WindowId board = window.id;
+    OpenBoard* open = playable(window);
     if (open == nullptr) {
         return;
     }
@@ -116,8 +123,22 @@ void Program::cellPressed(WindowId board, CellIndex cell, EventTime time) {
     frontEnd_.focusCell(board, cell);
 }
 
-void Program::cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time) {
-    OpenBoard* open = playable(board);
+void Program::cellClicked(WindowInstance window, CellIndex cell) {
+    const WindowId board = window.id;
+    OpenBoard* open = playable(window);
+    if (open == nullptr || cell < 0 || cell >= kCellCount) {
+        return;
+    }
+    const Event event(*this);
+    open->focus.moveTo(cell);
+    frontEnd_.focusCell(board, cell);
+    if (open->board.cellEnabled(cell)) {
+        play(*open, cell);
+    }
+}
+
+void Program::cellReleased(WindowInstance window, std::optional<CellIndex> over, EventTime time) {
+    OpenBoard* open = playable(window);
     if (open == nullptr) {
         return;
     }
@@ -129,11 +150,19 @@ void Program::cellReleased(WindowId board, std::optional<CellIndex> over, EventT
     }
 }
 
-void Program::keyPressed(WindowId id, const KeyPress& key) {
-    if (message_ || !isOpen(id)) {
-        return;
+bool Program::keyPressed(WindowInstance window, const KeyPress& key) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
+        return false;
     }
-    const Event event(*this);
+    if (!message_) {
+        const Event event(*this);
+        pressKey(id, key);
+    }
+    return usesKey(key);
+}
+
+void Program::pressKey(WindowId id, const KeyPress& key) {
     if (id == WindowId::Form3) {
         if (!menu_->keys.counts(key)) {
             return;
@@ -159,28 +188,31 @@ void Program::keyPressed(WindowId id, const KeyPress& key) {
 }
 
 // Releases count while the message is up too: a key let go then is no longer held.
-void Program::keyReleased(WindowId id, Key key, EventTime time) {
-    if (!isOpen(id)) {
-        return;
+bool Program::keyReleased(WindowInstance window, Key key, EventTime time) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
+        return false;
     }
     KeyReader& keys = id == WindowId::Form3 ? menu_->keys : boards_[slot(id)]->keys;
     keys.released(key, time);
+    return key != Key::Other;
 }
 
-void Program::cellFocused(WindowId board, CellIndex cell) {
-    if (OpenBoard* open = playable(board); open != nullptr && cell >= 0 && cell < kCellCount) {
+void Program::cellFocused(WindowInstance window, CellIndex cell) {
+    if (OpenBoard* open = playable(window); open != nullptr && cell >= 0 && cell < kCellCount) {
         open->focus.moveTo(cell);
     }
 }
 
-void Program::menuControlFocused(std::string_view control) {
-    if (!message_ && menu_ != nullptr) {
+void Program::menuControlFocused(WindowInstance menu, std::string_view control) {
+    if (!message_ && menu.id == WindowId::Form3 && isOpen(menu)) {
         menu_->focus.moveTo(control);
     }
 }
 
-void Program::windowActivated(WindowId id) {
-    if (!isOpen(id)) {
+void Program::windowActivated(WindowInstance window) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
         return;
     }
     const Event event(*this);
@@ -193,16 +225,18 @@ void Program::windowActivated(WindowId id) {
 
 // The windows have no minimise; a window manager that offers one anyway would leave the game
 // with nothing on screen and, out of the task bar, no way back.
-void Program::windowMinimised(WindowId id) {
-    if (isOpen(id)) {
+void Program::windowMinimised(WindowInstance window) {
+    const WindowId id = window.id;
+    if (isOpen(window)) {
         const Event event(*this);
         frontEnd_.restoreWindow(id);
     }
 }
 
 // The banners run on while the judge's message is up.
-void Program::timerTick(WindowId id) {
-    if (!isOpen(id)) {
+void Program::timerTick(WindowInstance window) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
         return;
     }
     const Event event(*this);
@@ -213,16 +247,17 @@ void Program::timerTick(WindowId id) {
     }
 }
 
-void Program::menuButton(MenuButton button) {
-    if (message_ || !isOpen(WindowId::Form3)) {
+void Program::menuButton(WindowInstance menu, MenuButton button) {
+    if (message_ || menu.id != WindowId::Form3 || !isOpen(menu)) {
         return;
     }
     const Event event(*this);
     pressMenuButton(button);
 }
 
-void Program::closeRequested(WindowId id) {
-    if (message_ || !isOpen(id)) {
+void Program::closeRequested(WindowInstance window) {
+    const WindowId id = window.id;
+    if (message_ || !isOpen(window)) {
         return;
     }
     const Event event(*this);
@@ -242,20 +277,21 @@ void Program::messageDismissed() {
 }
 
 void Program::createWindow(WindowId id) {
+    opened_[slot(id)] = ++windowsOpened_;
+    frontEnd_.createWindow({id, opened_[slot(id)]});
     if (id == WindowId::Form3) {
-        menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_.createMenu());
-        frontEnd_.showWindow(id);
+        menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_);
+        frontEnd_.showWindow(id, windowDesign(id).accessibleName);
         frontEnd_.focusMenuControl(menu_->focus.control());
         return;
     }
     auto& open = boards_[slot(id)];
-    open =
-        std::make_unique<OpenBoard>(*this, id, frontEnd_.createBoard(id, handles_.nextImageList()));
+    open = std::make_unique<OpenBoard>(*this, id, handles_.nextImageList());
     open->board.nameEmptyCells();
     open->Form_Load();
-    // The opening mark is no reply.
-    static_cast<void>(open->board.takeReply());
-    frontEnd_.showWindow(id);
+    // The opening mark is no move of the player's.
+    static_cast<void>(open->board.takeMoveWords());
+    frontEnd_.showWindow(id, windowDesign(id).accessibleName);
     frontEnd_.focusCell(id, open->focus.cell());
 }
 
@@ -272,9 +308,12 @@ void Program::endProgram() {
     frontEnd_.endProgram();
 }
 
-// The reply is heard before the message that may follow it.
+// The message is heard as the last words of the move that ended the game.
 void Program::showMessage(WindowId board, std::string_view text) {
-    announceReply(*boards_[slot(board)]);
+    std::string words = boards_[slot(board)]->board.takeMoveWords();
+    words += words.empty() ? "" : ". ";
+    words += text;
+    frontEnd_.announce(board, words);
     message_ = Message{board};
     frontEnd_.showMessage(board, text);
 }
@@ -290,15 +329,10 @@ void Program::returnToMenu(WindowId board) {
 void Program::play(OpenBoard& open, CellIndex cell) {
     const WindowId id = open.id();
     open.window().Picture1_Click(cell);
-    // A game that ended without a message has closed the board.
-    if (isOpen(id)) {
-        announceReply(open);
-    }
-}
-
-void Program::announceReply(OpenBoard& open) {
-    if (const auto reply = open.board.takeReply()) {
-        frontEnd_.announce(open.id(), cellName(*reply, Mark::Computer));
+    // A game that ended without a message has closed the board; one with a message has said
+    // the move with it.
+    if (isOpen(id) && !message_) {
+        frontEnd_.announce(id, open.board.takeMoveWords());
     }
 }
 
@@ -319,11 +353,15 @@ void Program::pressMenuButton(MenuButton button) {
     }
 }
 
-Program::OpenBoard* Program::playable(WindowId board) {
-    if (message_ || board == WindowId::Form3 || !isOpen(board)) {
+Program::OpenBoard* Program::playable(WindowInstance board) {
+    if (message_ || board.id == WindowId::Form3 || !isOpen(board)) {
         return nullptr;
     }
-    return boards_[slot(board)].get();
+    return boards_[slot(board.id)].get();
+}
+
+bool Program::isOpen(WindowInstance window) const {
+    return isOpen(window.id) && opened_[slot(window.id)] == window.number;
 }
 
 void Program::eventDone() {

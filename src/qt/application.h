@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "app/program.h"
 #include "qt/message_box.h"
@@ -13,6 +11,7 @@
 
 namespace kvarnely::qt {
 
+class BannerText;
 class BoardView;
 class MenuView;
 
@@ -31,12 +30,16 @@ public:
     void start();
     [[nodiscard]] bool ended() const { return program_.ended(); }
 
-    BannerLabel& createMenu() override;
-    BoardControls createBoard(WindowId board, const kvarnely::ImageList& images) override;
-    void showWindow(WindowId id) override;
+    void createWindow(WindowInstance instance) override;
+    void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override;
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override;
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override;
+    void placeLine(WindowId id, float left, float top) override;
+    void showLine(WindowId id, bool visible) override;
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
@@ -44,14 +47,14 @@ public:
     void showMessage(WindowId board, std::string_view text) override;
 
 private:
-    void track(WindowId id, ToolWindow* window);
+    void track(WindowInstance instance, ToolWindow* window);
     [[nodiscard]] BoardView& board(WindowId id) const;
     [[nodiscard]] MenuView& menu() const;
+    [[nodiscard]] BannerText& line(WindowId id) const;
 
     MessageBox messageBox_;
     Program program_{*this};
-    std::array<QPointer<ToolWindow>, 4> windows_;
-    std::vector<QPointer<ToolWindow>> retired_;  // closed, waiting for deleteLater
+    std::array<ToolWindow*, 4> windows_{};  // by WindowId: the open windows
 };
 
 }  // namespace kvarnely::qt

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/board_view.h"
 
-#include <QTimer>
 #include <algorithm>
 
 #include "qt/pixels.h"
@@ -23,11 +22,9 @@ QLabel* makeMoveLabel(const QString& name, TwipPoint place, QWidget* parent) {
 
 }  // namespace
 
-BoardView::BoardView(const QString& name, const BoardDesign& design,
-                     const kvarnely::ImageList& images)
+BoardView::BoardView(const QString& name, const BoardDesign& design)
     : ToolWindow(name, toQString(kBoardCaption), pixelSize(design.clientWidth, design.clientHeight),
                  design.banner.timerIntervalMs),
-      ImageList1_(images),
       Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
       Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
       Picture2_(new BannerPanel(design.banner, this)),
@@ -39,8 +36,10 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
         connect(cell, &CellWidget::pressed, this,
                 [this, i](EventTime time) { emit cellPressed(i, time); });
         connect(cell, &CellWidget::released, this, [this, cell](QPoint position, EventTime time) {
-            emit cellReleased(cellAt(cell->mapTo(this, position)), time);
+            const QPoint at = cell->mapTo(this, position);
+            emit cellReleased(kvarnely::cellAt(at.x(), at.y()), time);
         });
+        connect(cell, &CellWidget::pressedByReader, this, [this, i] { emit cellClicked(i); });
         reportKeysOf(cell);
         Picture1_[static_cast<std::size_t>(i)] = cell;
     }
@@ -55,72 +54,35 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
         announcement->move(Picture2_->geometry().topLeft());
     }
     Picture2_->raise();
-    setAccessibleName(toQString(design.levelName));
 }
 
-void BoardView::setCellPicture(CellIndex cell, Image image) {
-    const ListImage& listImage = ImageList1_.ListImages(static_cast<int>(image));
-    this->cell(cell).setPicture(listImage.picture, listImage.handle);
+void BoardView::showPicture(CellIndex cell, Image image) {
+    this->cell(cell).setPicture(ImageList1_.ListImages(static_cast<int>(image)));
 }
 
-Handle BoardView::cellPictureHandle(CellIndex cell) const {
-    return this->cell(cell).pictureHandle();
-}
-
-Handle BoardView::imagePictureHandle(Image image) const {
-    return ImageList1_.ListImages(static_cast<int>(image)).handle;
-}
-
-void BoardView::setCellEnabled(CellIndex cell, bool enabled) {
+void BoardView::enableCell(CellIndex cell, bool enabled) {
     this->cell(cell).setCellEnabled(enabled);
 }
 
-bool BoardView::cellEnabled(CellIndex cell) const {
-    return this->cell(cell).cellEnabled();
-}
-
 // The labels size themselves to their text, growing to the right.
-void BoardView::setLabelText(MoveLabel label, const std::string& text) {
+void BoardView::showLabelText(MoveLabel label, const QString& text) {
     QLabel& target = moveLabel(label);
-    target.setText(QString::fromStdString(text));
+    target.setText(text);
     const int textWidth = target.fontMetrics().horizontalAdvance(target.text());
     target.resize(std::max(pixels(kMoveLabelEmptyWidth), textWidth), target.height());
-}
-
-std::string BoardView::labelText(MoveLabel label) const {
-    return moveLabel(label).text().toStdString();
 }
 
 void BoardView::focusCell(CellIndex cell) {
     this->cell(cell).setFocus(Qt::OtherFocusReason);
 }
 
-// Qt 6.4 sends a name change to AT-SPI with the wrong data, which Orca cannot speak, and Orca
-// hears the changes of the focused control alone anyway: the focused cell's new name is said as
-// an announcement, together with the reply that usually follows it in the same turn.
+// Qt 6.4 sends a name change to AT-SPI with the wrong data, which Orca cannot speak: the
+// cross's new name is heard in the move's announcement instead.
 void BoardView::nameCell(CellIndex cell, const QString& name) {
-    CellWidget& target = this->cell(cell);
-    target.setAccessibleName(name);
-    if (target.hasFocus()) {
-        pending_ = name;
-        QTimer::singleShot(0, this, &BoardView::sayPending);
-    }
+    this->cell(cell).setAccessibleName(name);
 }
 
 void BoardView::announce(const QString& text) {
-    const QString said = pending_.isEmpty() ? text : pending_ + QStringLiteral(", ") + text;
-    pending_.clear();
-    say(said);
-}
-
-void BoardView::sayPending() {
-    if (!pending_.isEmpty()) {
-        say(pending_);
-        pending_.clear();
-    }
-}
-
-void BoardView::say(const QString& text) {
     announcements_.at(next_)->say(text);
     next_ = 1 - next_;
 }
@@ -131,15 +93,6 @@ CellWidget& BoardView::cell(CellIndex cell) const {
 
 QLabel& BoardView::moveLabel(MoveLabel label) const {
     return label == MoveLabel::Label1 ? *Label1_ : *Label2_;
-}
-
-std::optional<CellIndex> BoardView::cellAt(QPoint position) const {
-    for (CellIndex i = 0; i < kCellCount; ++i) {
-        if (cell(i).geometry().contains(position)) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace kvarnely::qt

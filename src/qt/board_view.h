@@ -17,20 +17,17 @@
 namespace kvarnely::qt {
 
 // A board window built from its design: nine cells, the two move labels out of sight, the banner
-// panel, and the image list with the marks. The game reaches it only as a Board.
-class BoardView final : public ToolWindow, public Board {
+// panel, and the image list with the marks. It draws what it is told and reports its cells'
+// presses, releases and focus.
+class BoardView final : public ToolWindow {
     Q_OBJECT
 
 public:
-    BoardView(const QString& name, const BoardDesign& design, const kvarnely::ImageList& images);
+    BoardView(const QString& name, const BoardDesign& design);
 
-    void setCellPicture(CellIndex cell, Image image) override;
-    [[nodiscard]] Handle cellPictureHandle(CellIndex cell) const override;
-    [[nodiscard]] Handle imagePictureHandle(Image image) const override;
-    void setCellEnabled(CellIndex cell, bool enabled) override;
-    [[nodiscard]] bool cellEnabled(CellIndex cell) const override;
-    void setLabelText(MoveLabel label, const std::string& text) override;
-    [[nodiscard]] std::string labelText(MoveLabel label) const override;
+    void showPicture(CellIndex cell, Image image);
+    void enableCell(CellIndex cell, bool enabled);
+    void showLabelText(MoveLabel label, const QString& text);
 
     [[nodiscard]] CellWidget& cell(CellIndex cell) const;
     [[nodiscard]] QLabel& moveLabel(MoveLabel label) const;
@@ -42,21 +39,17 @@ public:
     void focusCell(CellIndex cell);
     // What a screen reader calls the cell from now on.
     void nameCell(CellIndex cell, const QString& name);
-    // Says the text at once, after the focused cell's new name if it has one still to be said.
+    // Says the text at once.
     void announce(const QString& text);
-    // Says what is still to be said, before anything else is shown.
-    void sayPending();
 
 signals:
     void cellPressed(kvarnely::CellIndex cell, kvarnely::EventTime time);
     // over: the cell under the release, if any.
     void cellReleased(std::optional<kvarnely::CellIndex> over, kvarnely::EventTime time);
     void cellFocused(kvarnely::CellIndex cell);
+    void cellClicked(kvarnely::CellIndex cell);
 
 private:
-    void say(const QString& text);
-    [[nodiscard]] std::optional<CellIndex> cellAt(QPoint position) const;
-
     ImageList ImageList1_;
     std::array<CellWidget*, kCellCount> Picture1_{};
     QLabel* Label1_;
@@ -66,7 +59,6 @@ private:
     // the second showing for a repeat of the first, and the first text is lost.
     std::array<Announcement*, 2> announcements_{};
     std::size_t next_ = 0;
-    QString pending_;  // the focused cell's new name, not yet said
 };
 
 }  // namespace kvarnely::qt

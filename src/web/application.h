@@ -2,11 +2,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <vector>
+#include <optional>
 
 #include "app/program.h"
-#include "web/controls.h"
 
 namespace kvarnely::web {
 
@@ -24,15 +22,19 @@ public:
     [[nodiscard]] Program& program() { return program_; }
     // The page's size or the screen's density changed: the open window is placed and drawn anew.
     void relayout();
-    // The event the page reported is done: the windows closed during it go.
-    void eventDone();
+    // The instance of the window the page shows under that name, or one that is never open.
+    [[nodiscard]] WindowInstance instanceOf(WindowId id) const;
 
-    BannerLabel& createMenu() override;
-    BoardControls createBoard(WindowId board, const ImageList& images) override;
-    void showWindow(WindowId id) override;
+    void createWindow(WindowInstance instance) override;
+    void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override;
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override;
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override;
+    void placeLine(WindowId id, float left, float top) override;
+    void showLine(WindowId id, bool visible) override;
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
@@ -40,18 +42,11 @@ public:
     void showMessage(WindowId board, std::string_view text) override;
 
 private:
-    struct Window {
-        Window(WindowId id, bool focusablePanel);
-
-        PagePanel panel;
-        std::unique_ptr<PageBoard> board;
-    };
-
     void place(WindowId id);
 
-    std::array<std::unique_ptr<Window>, 4> windows_;  // by WindowId
-    std::vector<std::unique_ptr<Window>> retired_;    // closed, freed once the event is done
-    // Last, so that it goes first: its windows' handlers hold on to the controls above.
+    // By WindowId: the instances of the windows the page has. The page names its windows by
+    // their WindowId alone, which it never gives two windows at once.
+    std::array<std::optional<WindowInstance>, 4> built_{};
     Program program_{*this};
 };
 

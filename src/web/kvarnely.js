@@ -209,11 +209,6 @@
         },
         addCell(id, cell, left, top, width, height, markSize) {
             const win = windows[id];
-            if (!win.announcement) {
-                win.announcement = make('div', 'announcement', win.element);
-                win.announcement.setAttribute('role', 'status');
-                win.announcement.setAttribute('aria-live', 'polite');
-            }
             const button = make('button', 'cell', win.client);
             button.type = 'button';
             button.tabIndex = -1;
@@ -241,7 +236,13 @@
             windows[id].cells[cell].setAttribute('aria-label', name);
         },
         announce(id, text) {
-            windows[id].announcement.textContent = text;
+            const win = windows[id];
+            if (!win.announcement) {
+                win.announcement = make('div', 'announcement', win.element);
+                win.announcement.setAttribute('role', 'status');
+                win.announcement.setAttribute('aria-live', 'polite');
+            }
+            win.announcement.textContent = text;
         },
         startTimer(id, intervalMs) {
             windows[id].timer = setInterval(() => core._kv_timer_tick(id), intervalMs);

@@ -8,6 +8,7 @@
 #include "win32/failure.h"
 #include "win32/keys.h"
 #include "win32/menu_view.h"
+#include "win32/text.h"
 
 namespace kvarnely::win32 {
 
@@ -50,17 +51,15 @@ int Application::run() {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        // The message and every handler it ran are done: the windows closed meanwhile go.
-        retired_.clear();
     }
     return static_cast<int>(message.wParam);
 }
 
-std::optional<WindowId> Application::windowOf(HWND window) const {
+std::optional<WindowInstance> Application::windowOf(HWND window) const {
     const HWND root = GetAncestor(window, GA_ROOT);
     for (const auto& open : windows_) {
         if (open != nullptr && root != nullptr && open->hwnd() == root) {
-            return open->id();
+            return open->instance();
         }
     }
     return std::nullopt;
@@ -91,23 +90,22 @@ BoardView& Application::board(WindowId id) const {
     return static_cast<BoardView&>(*windows_[slot(id)]);
 }
 
-BannerLabel& Application::createMenu() {
-    auto menu = std::make_unique<MenuView>(*this);
-    menu_ = menu.get();
-    BannerLabel& line = menu->line();
-    windows_[slot(WindowId::Form3)] = std::move(menu);
-    return line;
+void Application::createWindow(WindowInstance instance) {
+    if (instance.id == WindowId::Form3) {
+        auto menu = std::make_unique<MenuView>(*this, instance);
+        menu_ = menu.get();
+        windows_[slot(instance.id)] = std::move(menu);
+    } else {
+        windows_[slot(instance.id)] = std::make_unique<BoardView>(*this, instance);
+    }
 }
 
-BoardControls Application::createBoard(WindowId board, const ImageList& images) {
-    auto view = std::make_unique<BoardView>(*this, board, images);
-    const BoardControls controls{*view, view->line()};
-    windows_[slot(board)] = std::move(view);
-    return controls;
+PanelLabel& Application::line(WindowId id) const {
+    return id == WindowId::Form3 ? menu_->line() : board(id).line();
 }
 
-void Application::showWindow(WindowId id) {
-    windows_[slot(id)]->open();
+void Application::showWindow(WindowId id, std::string_view name) {
+    windows_[slot(id)]->open(wide(name));
 }
 
 void Application::destroyWindow(WindowId id) {
@@ -118,8 +116,7 @@ void Application::destroyWindow(WindowId id) {
     if (id == WindowId::Form3) {
         menu_ = nullptr;
     }
-    window->retire();
-    retired_.push_back(std::move(window));
+    window.reset();
 }
 
 void Application::endProgram() {
@@ -128,6 +125,26 @@ void Application::endProgram() {
 
 void Application::restoreWindow(WindowId id) {
     windows_[slot(id)]->restore();
+}
+
+void Application::showCellPicture(WindowId board, CellIndex cell, Image image) {
+    this->board(board).showPicture(cell, image);
+}
+
+void Application::enableCell(WindowId board, CellIndex cell, bool enabled) {
+    this->board(board).enableCell(cell, enabled);
+}
+
+// The move labels never show.
+void Application::showLabelText(WindowId /*board*/, MoveLabel /*label*/,
+                                std::string_view /*text*/) {}
+
+void Application::placeLine(WindowId id, float left, float top) {
+    line(id).place(left, top);
+}
+
+void Application::showLine(WindowId id, bool visible) {
+    line(id).setVisible(visible);
 }
 
 void Application::focusCell(WindowId board, CellIndex cell) {

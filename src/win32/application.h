@@ -17,6 +17,7 @@ namespace kvarnely::win32 {
 
 class BoardView;
 class MenuView;
+class PanelLabel;
 
 // The Windows program for one run: it builds the windows for the program, runs the message loop
 // that turns their messages into the program's calls, and shows what the program asks for.
@@ -37,12 +38,16 @@ public:
     // and fonts are made again for it.
     void changeDpi(int dpi);
 
-    BannerLabel& createMenu() override;
-    BoardControls createBoard(WindowId board, const ImageList& images) override;
-    void showWindow(WindowId id) override;
+    void createWindow(WindowInstance instance) override;
+    void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override;
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override;
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override;
+    void placeLine(WindowId id, float left, float top) override;
+    void showLine(WindowId id, bool visible) override;
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
@@ -51,17 +56,16 @@ public:
 
 private:
     // The open window whose top-level window that is, if any.
-    [[nodiscard]] std::optional<WindowId> windowOf(HWND window) const;
+    [[nodiscard]] std::optional<WindowInstance> windowOf(HWND window) const;
     // Reports a key message of one of the program's windows; false for any other message.
     [[nodiscard]] bool keyMessage(const MSG& message);
     [[nodiscard]] BoardView& board(WindowId id) const;
+    [[nodiscard]] PanelLabel& line(WindowId id) const;
 
     Screen screen_;
     Resources resources_;
     std::array<std::unique_ptr<ToolWindow>, 4> windows_;  // by WindowId
     MenuView* menu_ = nullptr;                            // the open menu
-    // Closed, hidden and without input; destroyed once the current message is done.
-    std::vector<std::unique_ptr<ToolWindow>> retired_;
     Program program_{*this};
 };
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "banner/banner.h"
 #include "design/banner_design.h"
 #include "win32/resources.h"
 #include "win32/window.h"
@@ -14,20 +13,16 @@ namespace kvarnely::win32 {
 class BannerPanel;
 
 // A label on a banner panel: no window of its own, drawn by the panel with a transparent
-// background. Its place is kept in twips exactly as set; pixels are worked out only to draw it.
-class PanelLabel final : public BannerLabel {
+// background where it is told, in twips from the panel's inner corner.
+class PanelLabel final {
 public:
     // pictured: where the panel's bitmap carries the line, the line is shown as drawn on it, in
     // place of the text.
     PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources,
                bool pictured);
 
-    [[nodiscard]] float left() const override { return left_; }
-    void setLeft(float twips) override;
-    [[nodiscard]] float top() const override { return top_; }
-    void setTop(float twips) override;
-    [[nodiscard]] bool visible() const override { return visible_; }
-    void setVisible(bool visible) override;
+    void place(float left, float top);
+    void setVisible(bool visible);
 
     void draw(HDC dc, const Screen& screen) const;
 

@@ -4,7 +4,6 @@
 #include <oleacc.h>
 
 #include "design/window_design.h"
-#include "win32/accessible.h"
 #include "win32/application.h"
 #include "win32/failure.h"
 #include "win32/text.h"
@@ -21,29 +20,22 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 
 }  // namespace
 
-BoardView::BoardView(Application& application, WindowId id, const ImageList& images)
-    : ToolWindow(application, id),
-      ImageList1_(images),
-      levelName_(wide(windowDesign(id).accessibleName)) {
-    const BoardDesign& design = boardDesign(id);
+BoardView::BoardView(Application& application, WindowInstance instance)
+    : ToolWindow(application, instance) {
+    const BoardDesign& design = boardDesign(instance.id);
     for (CellIndex i = 0; i < kCellCount; ++i) {
         Picture1_[static_cast<std::size_t>(i)] = std::make_unique<CellWindow>(
             hwnd(), screen_.rect(cellRect(i)), application.resources().markSize(),
             CellWindow::Events{[this, i](EventTime time) {
-                                   if (live()) {
-                                       application_.program().cellPressed(id_, i, time);
-                                   }
+                                   application_.program().cellPressed(instance_, i, time);
                                },
                                [this](POINT at, EventTime time) {
-                                   if (live()) {
-                                       application_.program().cellReleased(id_, cellAt(at), time);
-                                   }
+                                   application_.program().cellReleased(
+                                       instance_, kvarnely::cellAt(at.x, at.y, screen_.dpi()),
+                                       time);
                                },
-                               [this, i] {
-                                   if (live()) {
-                                       application_.program().cellFocused(id_, i);
-                                   }
-                               }});
+                               [this, i] { application_.program().cellFocused(instance_, i); },
+                               [this, i] { application_.program().cellClicked(instance_, i); }});
     }
     Picture2_ =
         std::make_unique<BannerPanel>(design.banner, hwnd(), 0, application.resources(), screen_);
@@ -56,20 +48,16 @@ BoardView::BoardView(Application& application, WindowId id, const ImageList& ima
               L"Could not create the board's announcements.");
 }
 
-// The cells keep the pictures' handles they were given; each shows again the mark its handle
-// names, drawn for the new density.
+// Each cell shows again the mark it was told to show, drawn for the new density.
 void BoardView::layoutControls() {
     for (CellIndex i = 0; i < kCellCount; ++i) {
-        CellWindow& cell = this->cell(i);
-        cell.relayout(screen_.rect(cellRect(i)), application_.resources().markSize());
-        for (const Image image : {Image::Cross, Image::Nought}) {
-            if (cell.pictureHandle() == ImageList1_.handleOf(image)) {
-                setCellPicture(i, image);
-            }
+        cell(i).relayout(screen_.rect(cellRect(i)), application_.resources().markSize());
+        if (const std::optional<Image> image = shown_.at(static_cast<std::size_t>(i))) {
+            showPicture(i, *image);
         }
     }
     Picture2_->relayout();
-    const BoardDesign& design = boardDesign(id_);
+    const BoardDesign& design = boardDesign(instance_.id);
     const RECT below = screen_.rect({0, design.clientHeight, kCellSize, kCellSize});
     MoveWindow(spoken_, below.left, below.top, below.right - below.left, below.bottom - below.top,
                FALSE);
@@ -79,32 +67,13 @@ CellWindow& BoardView::cell(CellIndex cell) const {
     return *Picture1_.at(static_cast<std::size_t>(cell));
 }
 
-void BoardView::setCellPicture(CellIndex cell, Image image) {
-    this->cell(cell).setPicture(application_.resources().mark(image), ImageList1_.handleOf(image));
+void BoardView::showPicture(CellIndex cell, Image image) {
+    shown_.at(static_cast<std::size_t>(cell)) = image;
+    this->cell(cell).setPicture(application_.resources().mark(image));
 }
 
-Handle BoardView::cellPictureHandle(CellIndex cell) const {
-    return this->cell(cell).pictureHandle();
-}
-
-Handle BoardView::imagePictureHandle(Image image) const {
-    return ImageList1_.handleOf(image);
-}
-
-void BoardView::setCellEnabled(CellIndex cell, bool enabled) {
-    this->cell(cell).setCellEnabled(enabled);
-}
-
-bool BoardView::cellEnabled(CellIndex cell) const {
-    return this->cell(cell).cellEnabled();
-}
-
-void BoardView::setLabelText(MoveLabel label, const std::string& text) {
-    (label == MoveLabel::Label1 ? Label1_ : Label2_) = text;
-}
-
-std::string BoardView::labelText(MoveLabel label) const {
-    return label == MoveLabel::Label1 ? Label1_ : Label2_;
+void BoardView::enableCell(CellIndex cell, bool enabled) {
+    this->cell(cell).setAvailable(enabled);
 }
 
 void BoardView::focusCell(CellIndex cell) {
@@ -131,19 +100,12 @@ void BoardView::showMessage(std::string_view text) {
     }
 }
 
-std::optional<CellIndex> BoardView::cellAt(POINT point) const {
-    for (CellIndex i = 0; i < kCellCount; ++i) {
-        const RECT box = screen_.rect(cellRect(i));
-        if (PtInRect(&box, point) != 0) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kShowMessage: {
+            // A posted message comes before WM_PAINT: the final position is painted first, so
+            // that the box never stands over a board still showing the move before.
+            RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             const std::wstring title = wide(kProgramName);
             if (MessageBoxW(hwnd(), message_.c_str(), title.c_str(), MB_OK) == 0) {
                 fail(L"Could not show the message " + message_ + L".");
@@ -152,12 +114,6 @@ LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             application_.program().messageDismissed();
             return 0;
         }
-        case WM_GETOBJECT:
-            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {levelName_, {}});
-                object != 0) {
-                return object;
-            }
-            break;
         default:
             break;
     }

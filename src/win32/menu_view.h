@@ -20,12 +20,12 @@ namespace kvarnely::win32 {
 // the program as they come.
 class MenuView final : public ToolWindow {
 public:
-    explicit MenuView(Application& application);
+    MenuView(Application& application, WindowInstance instance);
     ~MenuView() override;
     MenuView(const MenuView&) = delete;
     MenuView& operator=(const MenuView&) = delete;
 
-    [[nodiscard]] BannerLabel& line() { return Picture1_->line(); }
+    [[nodiscard]] PanelLabel& line() { return Picture1_->line(); }
     // Gives the control of that name the keyboard focus.
     void focusControl(std::string_view name);
 

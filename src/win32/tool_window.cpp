@@ -2,8 +2,10 @@
 #include "win32/tool_window.h"
 
 #include <string>
+#include <utility>
 
 #include "app/placement.h"
+#include "win32/accessible.h"
 #include "win32/application.h"
 #include "win32/failure.h"
 #include "win32/text.h"
@@ -33,9 +35,9 @@ BOOL adjustedForDpi(RECT& frame, int dpi) {
 
 }  // namespace
 
-ToolWindow::ToolWindow(Application& application, WindowId id)
-    : application_(application), id_(id), screen_(application.screen()) {
-    const WindowDesign design = windowDesign(id);
+ToolWindow::ToolWindow(Application& application, WindowInstance instance)
+    : application_(application), instance_(instance), screen_(application.screen()) {
+    const WindowDesign design = windowDesign(instance.id);
     const SIZE frame = frameSize();
     const std::wstring className = wide(design.name);
     const std::wstring caption = wide(design.caption);
@@ -47,7 +49,7 @@ ToolWindow::ToolWindow(Application& application, WindowId id)
 }
 
 SIZE ToolWindow::frameSize() const {
-    const WindowDesign design = windowDesign(id_);
+    const WindowDesign design = windowDesign(instance_.id);
     RECT frame{0, 0, screen_.pixels(design.clientWidth), screen_.pixels(design.clientHeight)};
     adjustedForDpi(frame, screen_.dpi());
     return {frame.right - frame.left, frame.bottom - frame.top};
@@ -60,7 +62,7 @@ void ToolWindow::changeDpi(int dpi, const RECT& suggested) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // Where the frame is not drawn for the new density (Wine), the client area comes out
     // another size: the frame is made up for it.
-    const WindowDesign design = windowDesign(id_);
+    const WindowDesign design = windowDesign(instance_.id);
     RECT client{};
     GetClientRect(hwnd(), &client);
     const int wider = screen_.pixels(design.clientWidth) - client.right;
@@ -75,7 +77,8 @@ void ToolWindow::changeDpi(int dpi, const RECT& suggested) {
     RedrawWindow(hwnd(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void ToolWindow::open() {
+void ToolWindow::open(std::wstring name) {
+    name_ = std::move(name);
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     RECT frame{};
@@ -89,29 +92,18 @@ void ToolWindow::open() {
     SetForegroundWindow(hwnd());
 }
 
-void ToolWindow::retire() {
-    live_ = false;
-    KillTimer(hwnd(), kTimer1);
-    EnableWindow(hwnd(), FALSE);
-    ShowWindow(hwnd(), SW_HIDE);
-}
-
 void ToolWindow::restore() {
     ShowWindow(hwnd(), SW_RESTORE);
 }
 
 LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!live_) {
-        // Its end is the program's to make, once the current message is done.
-        return message == WM_CLOSE ? 0 : Window::handle(message, wParam, lParam);
-    }
     switch (message) {
         case WM_CLOSE:
-            application_.program().closeRequested(id_);
+            application_.program().closeRequested(instance_);
             return 0;
         case WM_TIMER:
             if (wParam == kTimer1) {
-                application_.program().timerTick(id_);
+                application_.program().timerTick(instance_);
                 return 0;
             }
             break;
@@ -119,7 +111,7 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // which control gets it.
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                application_.program().windowActivated(id_);
+                application_.program().windowActivated(instance_);
                 return 0;
             }
             break;
@@ -128,8 +120,16 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SIZE:
             if (wParam == SIZE_MINIMIZED) {
-                application_.program().windowMinimised(id_);
+                application_.program().windowMinimised(instance_);
                 return 0;
+            }
+            break;
+        // Named as the program says, not by its caption: a board's is blank.
+        case WM_GETOBJECT:
+            if (const LRESULT object =
+                    accessibleObject(hwnd(), wParam, lParam, {name_, {}, false, {}});
+                object != 0) {
+                return object;
             }
             break;
         default:

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "app/front_end.h"
 #include "app/navigation.h"
 #include "design/window_design.h"
 #include "win32/screen.h"
@@ -12,16 +16,15 @@ class Application;
 
 // What the four windows share: a fixed-size tool window with a caption and a close box only,
 // not in the task bar, with its banner timer. Its close box, its timer, its activation and its
-// minimising are reported to the program, until it is retired.
+// minimising are reported to the program with the window's instance.
 class ToolWindow : public Window {
 public:
-    ToolWindow(Application& application, WindowId id);
+    ToolWindow(Application& application, WindowInstance instance);
 
-    [[nodiscard]] WindowId id() const { return id_; }
-    // Shows the window for the first time, centred by its frame, as the active window.
-    void open();
-    // Hides the window for good and stops its timer and its input; it is destroyed later.
-    void retire();
+    [[nodiscard]] WindowInstance instance() const { return instance_; }
+    // Shows the window for the first time, centred by its frame, as the active window, with the
+    // name a screen reader calls it.
+    void open(std::wstring name);
     void restore();
 
 protected:
@@ -29,11 +32,9 @@ protected:
     // Puts the controls in their places and gives them their art and fonts for the screen's
     // density, which has changed.
     virtual void layoutControls() = 0;
-    // Whether the window still reports to the program.
-    [[nodiscard]] bool live() const { return live_; }
 
     Application& application_;
-    const WindowId id_;
+    const WindowInstance instance_;
     const Screen& screen_;
 
 private:
@@ -43,7 +44,7 @@ private:
     // place Windows suggests.
     void changeDpi(int dpi, const RECT& suggested);
 
-    bool live_ = true;
+    std::optional<std::wstring> name_;
 };
 
 }  // namespace kvarnely::win32

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "banner/memory_label.h"
 #include "board/cell_name.h"
 #include "board/memory_board.h"
 #include "design/window_design.h"
@@ -18,35 +20,29 @@
 namespace kvarnely {
 namespace {
 
-using testing::MemoryLabel;
 using testing::nameOf;
 using Log = std::vector<std::string>;
 
-// One window as the fake front end builds it: plain data, kept after it closes so that a test
-// can still look at it.
+// One window as the fake front end draws it, kept after it closes so that a test can still look
+// at it.
 struct FakeWindow {
-    explicit FakeWindow(WindowId id) : line(windowDesign(id).banner.line) {}
-    MemoryBoard board;
+    explicit FakeWindow(WindowInstance instance)
+        : instance(instance), line(windowDesign(instance.id).banner.line) {}
+    WindowInstance instance;
+    MemoryBoard board;  // the pictures as the images drawn, the enabled flags, the move labels
     MemoryLabel line;
-    std::optional<ImageList> images;
     std::array<std::string, kCellCount> names;  // what a screen reader calls each cell
 };
 
-// A front end over plain data that logs what the program asks of it, but for the cells' names,
-// which it keeps (and logs only when asked to).
+// A front end over plain data that logs what the program asks of it, but for what the windows
+// draw and the cells' names, which it keeps.
 class FakeFrontEnd final : public FrontEnd {
 public:
-    BannerLabel& createMenu() override {
-        log.emplace_back("create Form3");
-        return make(WindowId::Form3).line;
+    void createWindow(WindowInstance instance) override {
+        log.push_back("create " + nameOf(instance.id));
+        windows.emplace_back(instance.id, std::make_unique<FakeWindow>(instance));
     }
-    BoardControls createBoard(WindowId board, const ImageList& images) override {
-        log.push_back("create " + nameOf(board));
-        FakeWindow& window = make(board);
-        window.images = images;
-        return {window.board, window.line};
-    }
-    void showWindow(WindowId id) override {
+    void showWindow(WindowId id, std::string_view name) override {
         std::string entry = "show " + nameOf(id);
         if (id != WindowId::Form3) {
             // Appended in place: GCC 12 at -O3 takes `" " + string` for an overlapping copy
@@ -54,6 +50,7 @@ public:
             entry.append(" ").append(latest(id).board.cells());
         }
         log.push_back(entry);
+        shownAs.emplace_back(name);
         if (onShow) {
             onShow(id);
         }
@@ -61,6 +58,20 @@ public:
     void destroyWindow(WindowId id) override { log.push_back("destroy " + nameOf(id)); }
     void endProgram() override { log.emplace_back("end"); }
     void restoreWindow(WindowId id) override { log.push_back("restore " + nameOf(id)); }
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override {
+        latest(board).board.setCellPicture(cell, image);
+    }
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override {
+        latest(board).board.setCellEnabled(cell, enabled);
+    }
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override {
+        latest(board).board.setLabelText(label, std::string(text));
+    }
+    void placeLine(WindowId id, float left, float top) override {
+        latest(id).line.setLeft(left);
+        latest(id).line.setTop(top);
+    }
+    void showLine(WindowId id, bool visible) override { latest(id).line.setVisible(visible); }
     void focusCell(WindowId board, CellIndex cell) override {
         log.push_back("focus " + nameOf(board) + " " + std::to_string(cell));
     }
@@ -69,9 +80,6 @@ public:
     }
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override {
         latest(board).names.at(static_cast<std::size_t>(cell)) = name;
-        if (logNames) {
-            log.push_back("name " + std::string(name));
-        }
     }
     void announce(WindowId board, std::string_view text) override {
         log.push_back("announce " + nameOf(board) + ": " + std::string(text));
@@ -79,6 +87,9 @@ public:
     void showMessage(WindowId board, std::string_view text) override {
         log.push_back("message " + nameOf(board) + ": " + std::string(text));
     }
+
+    // The instance of the last window built for that id, which its events name.
+    WindowInstance open(WindowId id) { return latest(id).instance; }
 
     // The last window built for that id.
     FakeWindow& latest(WindowId id) {
@@ -91,15 +102,9 @@ public:
     }
 
     Log log;
-    bool logNames = false;
+    std::vector<std::string> shownAs;      // the names the windows were shown with, in turn
     std::function<void(WindowId)> onShow;  // runs inside showWindow
     std::vector<std::pair<WindowId, std::unique_ptr<FakeWindow>>> windows;
-
-private:
-    FakeWindow& make(WindowId id) {
-        windows.emplace_back(id, std::make_unique<FakeWindow>(id));
-        return *windows.back().second;
-    }
 };
 
 KeyPress key(Key which) {
@@ -120,8 +125,8 @@ struct Run : ::testing::Test {
 
     // A press and a release on the cell, a tenth of a second apart.
     void click(WindowId board, CellIndex cell) {
-        program.cellPressed(board, cell, time_);
-        program.cellReleased(board, cell, time_ + 100);
+        program.cellPressed(front.open(board), cell, time_);
+        program.cellReleased(front.open(board), cell, time_ + 100);
         time_ += 1000;
     }
 
@@ -169,14 +174,14 @@ TEST_F(Run, EachButtonOfTheMenuDoesItsOwnThing) {
         Program program(front);
         program.start();
         front.log.clear();
-        program.menuButton(row.button);
+        program.menuButton(front.open(WindowId::Form3), row.button);
         EXPECT_EQ(front.log, row.log);
         EXPECT_EQ(program.ended(), row.button == MenuButton::Command1);
     }
 }
 
 TEST_F(Run, AFinishedGameWaitsForTheMessageToBeDismissedBeforeTheMenuComesBack) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
     ASSERT_TRUE(program.messageShown());
     // The last turn shows its marks and the message, and closes nothing yet.
@@ -191,22 +196,26 @@ TEST_F(Run, AFinishedGameWaitsForTheMessageToBeDismissedBeforeTheMenuComesBack) 
     EXPECT_FALSE(program.ended());
 }
 
-TEST_F(Run, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
-    program.menuButton(MenuButton::Command4);
-    // The player's fifth cross fills the board: the silent end needs no message.
-    MemoryBoard& cells = board(WindowId::Form1);
-    const std::string_view before = "XXOOOXXO.";
-    for (CellIndex cell = 0; cell < 8; ++cell) {
-        placeMark(cells, cell,
-                  before[static_cast<std::size_t>(cell)] == 'X' ? Image::Cross : Image::Nought);
+TEST(ScriptedRun, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
+    // The Novice's replies as drawn: the board comes to "XXOOOXXO.".
+    testing::ScriptedRandom random(testing::valuesFor({2, 3, 4, 7}));
+    FakeFrontEnd front;
+    Program program(front, random);
+    program.start();
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
+    for (const CellIndex cell : {0, 1, 5, 6}) {
+        program.cellClicked(front.open(WindowId::Form1), cell);
     }
-    EXPECT_EQ(
-        events([&] { click(WindowId::Form1, 8); }),
-        (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3", "focus Command1"}));
+    ASSERT_EQ(front.latest(WindowId::Form1).board.cells(), "XXOOOXXO.");
+    // The player's fifth cross fills the board: the silent end needs no message.
+    front.log.clear();
+    program.cellClicked(front.open(WindowId::Form1), 8);
+    EXPECT_EQ(front.log, (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3",
+                              "focus Command1"}));
 }
 
 TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
     ASSERT_TRUE(program.messageShown());
     MemoryBoard& cells = board(WindowId::Form4);
@@ -215,17 +224,16 @@ TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
     const float lineBefore = line.left();
     const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            cells.setCellEnabled(cell, true);
             click(WindowId::Form4, cell);
         }
-        program.keyPressed(WindowId::Form4, key(Key::Down));
-        program.keyPressed(WindowId::Form4, key(Key::Space));
-        program.cellFocused(WindowId::Form4, 8);
-        program.closeRequested(WindowId::Form4);
-        program.menuButton(MenuButton::Command1);
+        program.keyPressed(front.open(WindowId::Form4), key(Key::Down));
+        program.keyPressed(front.open(WindowId::Form4), key(Key::Space));
+        program.cellFocused(front.open(WindowId::Form4), 8);
+        program.closeRequested(front.open(WindowId::Form4));
+        program.menuButton(front.open(WindowId::Form3), MenuButton::Command1);
         // Its first tick in a run leaves the line where it is.
-        program.timerTick(WindowId::Form4);
-        program.timerTick(WindowId::Form4);
+        program.timerTick(front.open(WindowId::Form4));
+        program.timerTick(front.open(WindowId::Form4));
     });
     EXPECT_EQ(log, Log{});
     EXPECT_EQ(cells.cells(), before);
@@ -237,31 +245,30 @@ TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
 
 TEST_F(Run, AClosedWindowTakesNoMoreInput) {
     FakeWindow& menu = front.latest(WindowId::Form3);
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
     program.messageDismissed();
     FakeWindow& closed = front.latest(WindowId::Form4);
     const std::string cells = closed.board.cells();
     const float left = closed.line.left();
     FakeWindow& secondMenu = front.latest(WindowId::Form3);
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
 
     const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            closed.board.setCellEnabled(cell, true);
             click(WindowId::Form4, cell);
         }
-        program.keyPressed(WindowId::Form4, key(Key::Space));
-        program.keyPressed(WindowId::Form3, key(Key::Space));
-        program.cellFocused(WindowId::Form4, 3);
-        program.windowActivated(WindowId::Form3);
-        program.windowMinimised(WindowId::Form4);
-        program.timerTick(WindowId::Form4);
-        program.timerTick(WindowId::Form3);
-        program.closeRequested(WindowId::Form4);
-        program.closeRequested(WindowId::Form3);
-        program.menuButton(MenuButton::Command2);
-        program.menuButton(MenuButton::Command1);
+        program.keyPressed(front.open(WindowId::Form4), key(Key::Space));
+        program.keyPressed(front.open(WindowId::Form3), key(Key::Space));
+        program.cellFocused(front.open(WindowId::Form4), 3);
+        program.windowActivated(front.open(WindowId::Form3));
+        program.windowMinimised(front.open(WindowId::Form4));
+        program.timerTick(front.open(WindowId::Form4));
+        program.timerTick(front.open(WindowId::Form3));
+        program.closeRequested(front.open(WindowId::Form4));
+        program.closeRequested(front.open(WindowId::Form3));
+        program.menuButton(front.open(WindowId::Form3), MenuButton::Command2);
+        program.menuButton(front.open(WindowId::Form3), MenuButton::Command1);
     });
     EXPECT_EQ(log, Log{});
     EXPECT_EQ(closed.board.cells(), cells);
@@ -269,6 +276,35 @@ TEST_F(Run, AClosedWindowTakesNoMoreInput) {
     EXPECT_TRUE(menu.line.visible());
     EXPECT_TRUE(secondMenu.line.visible());
     EXPECT_TRUE(program.isOpen(WindowId::Form1));
+}
+
+// A window opened again under the same name is another window: what is still reported of the
+// one closed before reaches nothing.
+TEST_F(Run, AnEventOfAClosedWindowIsNotTakenForTheOneOpenUnderItsName) {
+    const WindowInstance firstMenu = front.open(WindowId::Form3);
+    program.menuButton(firstMenu, MenuButton::Command2);
+    const WindowInstance firstBoard = front.open(WindowId::Form2);
+    playToTheEnd(WindowId::Form2);
+    program.messageDismissed();
+    ASSERT_NE(front.open(WindowId::Form3), firstMenu);
+    EXPECT_EQ(events([&] { program.menuButton(firstMenu, MenuButton::Command1); }), Log{});
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command2);
+    ASSERT_NE(front.open(WindowId::Form2), firstBoard);
+
+    EXPECT_EQ(events([&] {
+                  program.cellPressed(firstBoard, 0, 100);
+                  program.cellReleased(firstBoard, 0, 200);
+                  program.cellClicked(firstBoard, 1);
+                  program.keyPressed(firstBoard, key(Key::Space));
+                  program.closeRequested(firstBoard);
+              }),
+              Log{});
+    EXPECT_EQ(board(WindowId::Form2).cells(), ".........");
+    // The window system may act on a key of a window that is gone.
+    EXPECT_FALSE(program.keyPressed(firstBoard, key(Key::Tab)));
+    EXPECT_TRUE(program.keyPressed(front.open(WindowId::Form2), key(Key::Tab)));
+    EXPECT_EQ(events([&] { program.cellClicked(front.open(WindowId::Form2), 1); }).at(0),
+              "focus Form2 1");
 }
 
 TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
@@ -289,11 +325,11 @@ TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
         Program program(front);
         program.start();
         if (row.level) {
-            program.menuButton(*row.level);
+            program.menuButton(front.open(WindowId::Form3), *row.level);
         }
         EXPECT_FALSE(program.ended());
         front.log.clear();
-        program.closeRequested(row.closed);
+        program.closeRequested(front.open(row.closed));
         EXPECT_EQ(front.log, (Log{"destroy " + nameOf(row.closed), "end"}));
         EXPECT_TRUE(program.ended());
     }
@@ -303,13 +339,14 @@ TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
 // program's handler; they nest in it, and the run does not end between a close and an open.
 TEST_F(Run, EventsReportedFromInsideAHandlerNestInIt) {
     front.onShow = [this](WindowId id) {
-        program.windowActivated(id);
-        program.cellFocused(id, 0);
-        program.timerTick(WindowId::Form3);
+        program.windowActivated(front.open(id));
+        program.cellFocused(front.open(id), 0);
+        program.timerTick(front.open(WindowId::Form3));
     };
-    EXPECT_EQ(events([&] { program.menuButton(MenuButton::Command2); }),
-              (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0",
-                   "focus Form2 0"}));
+    EXPECT_EQ(
+        events([&] { program.menuButton(front.open(WindowId::Form3), MenuButton::Command2); }),
+        (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0",
+             "focus Form2 0"}));
     EXPECT_FALSE(program.ended());
     playToTheEnd(WindowId::Form2);
     program.messageDismissed();
@@ -318,7 +355,7 @@ TEST_F(Run, EventsReportedFromInsideAHandlerNestInIt) {
 }
 
 TEST_F(Run, APressTakesTheFocusAndAClickOnAFreeCellPlaysIt) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     MemoryBoard& cells = board(WindowId::Form4);
 
     // A taken cell takes the focus but no mark.
@@ -327,22 +364,22 @@ TEST_F(Run, APressTakesTheFocusAndAClickOnAFreeCellPlaysIt) {
 
     // Pressed on one cell, let go on another: no click.
     EXPECT_EQ(events([&] {
-                  program.cellPressed(WindowId::Form4, 0, 100);
-                  program.cellReleased(WindowId::Form4, 3, 300);
-                  program.cellReleased(WindowId::Form4, 0, 400);
+                  program.cellPressed(front.open(WindowId::Form4), 0, 100);
+                  program.cellReleased(front.open(WindowId::Form4), 3, 300);
+                  program.cellReleased(front.open(WindowId::Form4), 0, 400);
               }),
               Log{"focus Form4 0"});
     EXPECT_EQ(cells.cells(), "....O....");
 
     // Released within a few milliseconds but reported elsewhere: the cell pressed is played.
-    program.cellPressed(WindowId::Form4, 2, 1000);
-    program.cellReleased(WindowId::Form4, std::nullopt, 1003);
+    program.cellPressed(front.open(WindowId::Form4), 2, 1000);
+    program.cellReleased(front.open(WindowId::Form4), std::nullopt, 1003);
     EXPECT_EQ(cells.cells()[2], 'X');
     EXPECT_EQ(cells.labelText(MoveLabel::Label1), "2");
 }
 
 TEST_F(Run, KeysOnABoardMoveItsFocusAndPlay) {
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
     MemoryBoard& cells = board(WindowId::Form1);
     KeyPress ctrlSpace{Key::Space};
     ctrlSpace.control = true;
@@ -351,22 +388,25 @@ TEST_F(Run, KeysOnABoardMoveItsFocusAndPlay) {
     KeyPress heldReturn{Key::Return};
     heldReturn.repeat = true;
 
-    EXPECT_EQ(events([&] {
-                  program.keyPressed(WindowId::Form1, heldReturn);  // held since the menu
-                  program.keyPressed(WindowId::Form1, ctrlSpace);
-                  program.keyPressed(WindowId::Form1, key(Key::Up));  // at the edge already
-              }),
-              Log{});
+    EXPECT_EQ(
+        events([&] {
+            program.keyPressed(front.open(WindowId::Form1), heldReturn);  // held since the menu
+            program.keyPressed(front.open(WindowId::Form1), ctrlSpace);
+            program.keyPressed(front.open(WindowId::Form1), key(Key::Up));  // at the edge already
+        }),
+        Log{});
     EXPECT_EQ(cells.cells(), ".........");
 
-    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form1, backTab); }), Log{"focus Form1 8"});
-    program.keyPressed(WindowId::Form1, key(Key::Space));
+    EXPECT_EQ(events([&] { program.keyPressed(front.open(WindowId::Form1), backTab); }),
+              Log{"focus Form1 8"});
+    program.keyPressed(front.open(WindowId::Form1), key(Key::Space));
     EXPECT_EQ(cells.cells()[8], 'X');
 
     // The focus stays on the cell played; the window system may move it, playing nothing.
     const std::string before = cells.cells();
-    EXPECT_EQ(events([&] { program.cellFocused(WindowId::Form1, 3); }), Log{});
-    EXPECT_EQ(events([&] { program.windowActivated(WindowId::Form1); }), Log{"focus Form1 3"});
+    EXPECT_EQ(events([&] { program.cellFocused(front.open(WindowId::Form1), 3); }), Log{});
+    EXPECT_EQ(events([&] { program.windowActivated(front.open(WindowId::Form1)); }),
+              Log{"focus Form1 3"});
     EXPECT_EQ(cells.cells(), before);
 }
 
@@ -374,11 +414,11 @@ TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
     KeyPress ctrlReturn{Key::Return};
     ctrlReturn.control = true;
     EXPECT_EQ(events([&] {
-                  program.keyPressed(WindowId::Form3, key(Key::Tab));
-                  program.keyPressed(WindowId::Form3, ctrlReturn);
+                  program.keyPressed(front.open(WindowId::Form3), key(Key::Tab));
+                  program.keyPressed(front.open(WindowId::Form3), ctrlReturn);
               }),
               Log{"focus Command2"});
-    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form3, key(Key::Return)); }),
+    EXPECT_EQ(events([&] { program.keyPressed(front.open(WindowId::Form3), key(Key::Return)); }),
               (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0"}));
 
     // Return held from the judge's message into the menu that comes back presses nothing: the
@@ -390,81 +430,116 @@ TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
     KeyPress pairedReturn{Key::Return};
     pairedReturn.time = 9000;
     EXPECT_EQ(events([&] {
-                  program.keyPressed(WindowId::Form3, heldReturn);
-                  program.keyPressed(WindowId::Form3, heldReturn);
+                  program.keyPressed(front.open(WindowId::Form3), heldReturn);
+                  program.keyPressed(front.open(WindowId::Form3), heldReturn);
                   // The same repeat as a window system that misses the pair reports it.
-                  program.keyReleased(WindowId::Form3, Key::Return, 9000);
-                  program.keyPressed(WindowId::Form3, pairedReturn);
+                  program.keyReleased(front.open(WindowId::Form3), Key::Return, 9000);
+                  program.keyPressed(front.open(WindowId::Form3), pairedReturn);
               }),
               Log{});
     EXPECT_FALSE(program.ended());
-    program.menuControlFocused("Command3");
-    EXPECT_EQ(events([&] { program.windowActivated(WindowId::Form3); }), Log{"focus Command3"});
-    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form3, key(Key::Space)); }).at(1),
-              "create Form4");
+    program.menuControlFocused(front.open(WindowId::Form3), "Command3");
+    EXPECT_EQ(events([&] { program.windowActivated(front.open(WindowId::Form3)); }),
+              Log{"focus Command3"});
+    EXPECT_EQ(
+        events([&] { program.keyPressed(front.open(WindowId::Form3), key(Key::Space)); }).at(1),
+        "create Form4");
 }
 
-TEST_F(Run, EachMarkRenamesItsCellAndTheReplyIsAnnounced) {
-    program.menuButton(MenuButton::Command3);
+TEST_F(Run, EachMarkRenamesItsCellFromThePictureGiven) {
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     FakeWindow& window = front.latest(WindowId::Form4);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         EXPECT_EQ(window.names.at(static_cast<std::size_t>(cell)),
                   cell == 4 ? "центр: нолик" : std::string(cellPlace(cell)) + ": пусто");
     }
-
-    front.logNames = true;
-    const Log log = events([&] { click(WindowId::Form4, 0); });
-    ASSERT_EQ(log.size(), 4U);
-    EXPECT_EQ(log[0], "focus Form4 0");
-    EXPECT_EQ(log[1], "name верхний левый: крестик");
-    // The reply: its cell renamed, then said once.
-    EXPECT_EQ(log[2].substr(0, 5), "name ");
-    EXPECT_EQ(log[3], "announce Form4: " + log[2].substr(5));
-    EXPECT_NE(log[3].find(": нолик"), std::string::npos) << log[3];
+    click(WindowId::Form4, 0);
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(window.names.at(static_cast<std::size_t>(cell)),
+                  cellName(cell, markOf(window.board, cell)));
+    }
 }
 
-TEST_F(Run, TheLastReplyIsHeardBeforeTheMessage) {
-    program.menuButton(MenuButton::Command3);
-    playToTheEnd(WindowId::Form4);
-    // The Professional board's last turn always has a reply: the computer fills the ninth cell.
-    ASSERT_GE(front.log.size(), 2U);
-    EXPECT_EQ(front.log[front.log.size() - 2].rfind("announce Form4: ", 0), 0U);
-    EXPECT_EQ(front.log.back().rfind("message Form4: ", 0), 0U);
+// What a screen reader hears, whole games on each level: the window's name as it arrives, and
+// after each move one utterance, the cross, then the reply, then the message when the game ends
+// (the Novice board that fills without a line closes in silence).
+TEST_F(Run, EveryMoveIsHeardAsTheCrossTheReplyAndTheMessage) {
+    const std::pair<MenuButton, WindowId> levels[] = {{MenuButton::Command4, WindowId::Form1},
+                                                      {MenuButton::Command2, WindowId::Form2},
+                                                      {MenuButton::Command3, WindowId::Form4}};
+    for (int game = 0; game < 4; ++game) {
+        for (const auto& [button, id] : levels) {
+            SCOPED_TRACE(nameOf(id) + " game " + std::to_string(game));
+            program.menuButton(front.open(WindowId::Form3), button);
+            EXPECT_EQ(front.shownAs.back(), windowDesign(id).accessibleName);
+            while (program.isOpen(id) && !program.messageShown()) {
+                const std::string before = board(id).cells();
+                CellIndex cell = 0;
+                while (!board(id).cellEnabled(cell)) {
+                    ++cell;
+                }
+                const Log log = events([&] { click(id, cell); });
+                if (!program.isOpen(id)) {
+                    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                            [](const std::string& entry) {
+                                                return entry.starts_with("announce");
+                                            }),
+                              0);
+                    break;
+                }
+                const std::string after = board(id).cells();
+                std::string words = cellName(cell, Mark::Player);
+                for (CellIndex other = 0; other < kCellCount; ++other) {
+                    if (other != cell && before[other] != after[other]) {
+                        words += ", " + cellName(other, Mark::Computer);
+                    }
+                }
+                Log expected{"focus " + nameOf(id) + " " + std::to_string(cell),
+                             "announce " + nameOf(id) + ": " + words};
+                if (program.messageShown()) {
+                    const std::string message =
+                        front.log.back().substr(front.log.back().find(": ") + 2);
+                    expected[1] += ". " + message;
+                    expected.push_back("message " + nameOf(id) + ": " + message);
+                }
+                EXPECT_EQ(log, expected) << before << " -> " << after;
+            }
+            program.messageDismissed();
+            EXPECT_EQ(front.shownAs.back(), kMenuAccessibleName);
+        }
+    }
 }
 
 TEST_F(Run, AMinimisedWindowComesBack) {
-    EXPECT_EQ(events([&] { program.windowMinimised(WindowId::Form3); }), Log{"restore Form3"});
-    program.menuButton(MenuButton::Command4);
-    EXPECT_EQ(events([&] { program.windowMinimised(WindowId::Form1); }), Log{"restore Form1"});
+    EXPECT_EQ(events([&] { program.windowMinimised(front.open(WindowId::Form3)); }),
+              Log{"restore Form3"});
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
+    EXPECT_EQ(events([&] { program.windowMinimised(front.open(WindowId::Form1)); }),
+              Log{"restore Form1"});
 }
 
 TEST_F(Run, TimerTicksStepTheirOwnWindowsBanner) {
     MemoryLabel& menuLine = front.latest(WindowId::Form3).line;
-    program.timerTick(WindowId::Form3);
+    program.timerTick(front.open(WindowId::Form3));
     EXPECT_FALSE(menuLine.visible());
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
     MemoryLabel& boardLine = front.latest(WindowId::Form1).line;
-    program.timerTick(WindowId::Form1);
+    program.timerTick(front.open(WindowId::Form1));
     EXPECT_EQ(boardLine.left(), 1100.0f);
     EXPECT_EQ(boardLine.top(), 600.0f);
 }
 
-TEST_F(Run, EveryBoardGetsPictureHandlesOfItsOwn) {
+// The boards of a run, each with an image list of its own.
+TEST(HandleSource, EveryListHasHandlesOfItsOwn) {
+    HandleSource source;
     std::set<Handle> seen;
-    for (int game = 0; game < 3; ++game) {
-        for (const auto& [button, id] : {std::pair{MenuButton::Command4, WindowId::Form1},
-                                         std::pair{MenuButton::Command2, WindowId::Form2},
-                                         std::pair{MenuButton::Command3, WindowId::Form4}}) {
-            program.menuButton(button);
-            const ImageList& images = *front.latest(id).images;
-            for (const Image image : {Image::Cross, Image::Nought}) {
-                EXPECT_NE(images.handleOf(image), 0);
-                EXPECT_TRUE(seen.insert(images.handleOf(image)).second) << "a handle came twice";
-            }
-            EXPECT_EQ(images.ListImages(1), images.handleOf(Image::Cross));
-            playToTheEnd(id);
-            program.messageDismissed();
+    for (int list = 0; list < 9; ++list) {
+        const ImageList images = source.nextImageList();
+        for (const Image image : {Image::Cross, Image::Nought}) {
+            EXPECT_NE(images.handleOf(image), 0);
+            EXPECT_TRUE(seen.insert(images.handleOf(image)).second) << "a handle came twice";
         }
+        EXPECT_EQ(images.ListImages(1), images.handleOf(Image::Cross));
     }
 }
 

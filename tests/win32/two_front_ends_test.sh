@@ -4,7 +4,9 @@
 # program and through the Windows program under Wine, on one virtual display, and compares what
 # they showed: the marks in the cells after every move, read off screenshots at the same client
 # coordinates, and the text of the message each game ended with, read as a screen reader would
-# (AT-SPI on Linux, the message box's static control on Windows). Novice and Professional only:
+# (AT-SPI on Linux, the message box's static control on Windows), and the words a screen reader
+# is told after every move (AT-SPI's notifications, Windows' live-region events), in the order
+# they came. Novice and Professional only:
 # there the replies depend on the clicks alone, while the Specialist's banner draws from the
 # same generator on a timer. Then keys with modifiers and moves of the focus, where both must
 # show what the program's rules say: Ctrl+Space plays nothing, a press on a taken cell takes
@@ -211,6 +213,35 @@ side_back_to_menu() {
     fi
 }
 
+# Starts listening for what the program tells a screen reader, into $work/$side.heard.
+listener=''
+side_listen() {
+    local out=$work/$side.heard
+    if [ "$side" = linux ]; then
+        /usr/bin/python3 "$here/atspi_spoken.py" >"$out" 2>/dev/null &
+    else
+        wine "$probe" watch 900 >"$out" 2>/dev/null &
+    fi
+    listener=$!
+    for _ in $(seq 100); do
+        grep -qx ready "$out" && return 0
+        sleep 0.1
+    done
+    fail "$side: the screen reader's listener did not start"
+}
+
+# Stops listening and writes the words heard, one utterance a line, to $work/$side.words.
+side_words() {
+    kill "$listener" 2>/dev/null || true
+    wait "$listener" 2>/dev/null || true
+    listener=''
+    if [ "$side" = linux ]; then
+        grep -vx ready "$work/$side.heard" >"$work/$side.words" || true
+    else
+        awk -F '\t' '$1 == "live" { print $4 }' "$work/$side.heard" >"$work/$side.words"
+    fi
+}
+
 side_quit() {
     if [ "$side" = linux ]; then
         click "$menu" "${menu_button_x[3]}" "$menu_button_y"
@@ -398,12 +429,14 @@ play_all() {
     nought_look=''
     local game number=0 size
     side_start
+    side_listen
     for game in "${games[@]}"; do
         number=$((number + 1))
         record "game $number"
         play_game "$game"
     done
     keys_and_focus
+    side_words
     side_quit
 
     record "a fresh start: Tab, Return on the menu"
@@ -420,7 +453,7 @@ play_all() {
 start_wine_session "$3"
 "$atspi_bus" --launch-immediately >"$work/atspi.log" 2>&1 &
 atspi_pid=$!
-trap 'kill "$atspi_pid" 2>/dev/null || true; wine_stop; cleanup' EXIT
+trap 'kill "$atspi_pid" ${listener:+"$listener"} 2>/dev/null || true; wine_stop; cleanup' EXIT
 echo "display $DISPLAY"
 
 echo "-- Linux: $linux_program"
@@ -433,6 +466,13 @@ if ! diff -u "$work/linux.txt" "$work/windows.txt" >"$work/diff.txt"; then
 fi
 echo "   the same, move for move"
 grep -q '^message: ' "$work/linux.txt" || fail "no game ended with a message"
+if ! diff -u "$work/linux.words" "$work/windows.words" >"$work/words_diff.txt"; then
+    cat "$work/words_diff.txt"
+    fail "a screen reader heard different words (above: - Linux, + Windows)"
+fi
+grep -q ': крестик, .*: нолик' "$work/linux.words" ||
+    fail "no move was heard as its cross and its reply: $(head -n 3 "$work/linux.words")"
+echo "   the same words heard after every move ($(grep -c . "$work/linux.words") utterances)"
 echo "PASS: the same games on both front ends"
 
 # --- The browser: the same games in the web program --------------------------------------

@@ -9,6 +9,9 @@
 //   window_probe watch SECONDS  "ready", then a line per name, live region or alert event heard:
 //     kind  handle  class  text
 //   window_probe name HANDLE    the accessible names of the window's frame and client objects.
+//   window_probe press HANDLE NAME  of the child control of window HANDLE with that text,
+//                               "available" or "unavailable" as its accessible object says, then
+//                               presses it through that object as a screen reader does;
 //   window_probe version FILE   the file's version resource: "fixed  FileVersion  a.b.c.d" (and
 //                               ProductVersion), then for each of its translations
 //                               "LLLLCCCC  Name  value" (LLLL the language, CCCC the code page);
@@ -180,6 +183,50 @@ int names(HWND window) {
     const bool client = printName(window, OBJID_CLIENT, L"client");
     CoUninitialize();
     return frame && client ? 0 : 1;
+}
+
+struct Named {
+    std::wstring text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findNamed(HWND child, LPARAM named) {
+    auto& wanted = *reinterpret_cast<Named*>(named);
+    if (windowText(child) == wanted.text) {
+        wanted.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int press(HWND window, const wchar_t* name) {
+    Named named{name};
+    EnumChildWindows(window, findNamed, reinterpret_cast<LPARAM>(&named));
+    if (named.found == nullptr) {
+        print(L"no such control");
+        return 1;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* accessible = nullptr;
+    bool pressed = false;
+    if (SUCCEEDED(AccessibleObjectFromWindow(named.found, static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible,
+                                             reinterpret_cast<void**>(&accessible))) &&
+        accessible != nullptr) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT state;
+        VariantInit(&state);
+        if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) {
+            print((state.lVal & STATE_SYSTEM_UNAVAILABLE) != 0 ? L"unavailable" : L"available");
+        }
+        pressed = SUCCEEDED(accessible->accDoDefaultAction(self));
+        accessible->Release();
+    }
+    CoUninitialize();
+    return pressed ? 0 : 1;
 }
 
 std::wstring fourHex(unsigned value) {
@@ -371,6 +418,11 @@ int wmain(int argc, wchar_t** argv) {
         return names(
             reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))));
     }
+    if (argc == 4 && std::wcscmp(argv[1], L"press") == 0) {
+        return press(
+            reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))),
+            argv[3]);
+    }
     if (argc == 3 && std::wcscmp(argv[1], L"version") == 0) {
         return version(argv[2]);
     }
@@ -389,7 +441,8 @@ int wmain(int argc, wchar_t** argv) {
         return linkTarget(argv[2]);
     }
     print(
-        L"usage: window_probe [watch SECONDS | name HANDLE | version FILE | icons FILE | "
+        L"usage: window_probe [watch SECONDS | name HANDLE | press HANDLE NAME | version FILE | "
+        L"icons FILE | "
         L"manifest FILE | link FILE (its target, then its description) | dpi HANDLE DPI]");
     return 2;
 }
