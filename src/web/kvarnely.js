@@ -44,6 +44,35 @@
         }
     }
 
+    // What the program says is written into a live region only once the accessibility tree has
+    // had the region as it stands for a frame: a region new to the tree, or left behind a dialog
+    // that showModal made modal in the same task, takes its text in silence. While the judge's
+    // message is up, its own region speaks, the rest of the page being inert.
+    function say(win, text) {
+        win.said = win.said ? `${win.said} ${text}` : text;
+        if (win.saying) {
+            return;
+        }
+        win.saying = true;
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            win.saying = false;
+            if (windows.includes(win)) {
+                const region = win.message ? win.message.region : win.announcement;
+                // A new line each time: the same words again are still news.
+                region.replaceChildren();
+                make('p', '', region).textContent = win.said;
+            }
+            win.said = '';
+        }));
+    }
+
+    function liveRegion(parent) {
+        const region = make('div', 'announcement', parent);
+        region.setAttribute('role', 'status');
+        region.setAttribute('aria-live', 'polite');
+        return region;
+    }
+
     function cellOf(win, element) {
         const cell = element instanceof Element ? element.closest('.cell') : null;
         return cell && win.element.contains(cell) ? Number(cell.dataset.cell) : -1;
@@ -130,7 +159,8 @@
             element.setAttribute('role', 'dialog');
             element.setAttribute('aria-label', accessibleName);
             const bar = make('div', 'caption', element);
-            const win = {element, controls: new Map(), labels: new Map(), cells: [], density: 0};
+            const win = {element, name: accessibleName, controls: new Map(), labels: new Map(),
+                         cells: [], density: 0};
             picture(win, bar, 'icon16', 16, 16).className = 'icon';
             make('span', 'title', bar).textContent = caption;
             const close = make('button', 'close', bar);
@@ -141,6 +171,7 @@
             win.client = make('div', 'client', element);
             win.client.style.width = `${width}px`;
             win.client.style.height = `${height}px`;
+            win.announcement = liveRegion(element);
             windows[id] = win;
             listen(win, id);
         },
@@ -200,14 +231,20 @@
         showLabel(id, label, shown) {
             windows[id].labels.get(label).style.visibility = shown ? 'visible' : 'hidden';
         },
+        // The cells are a grid named like the board, in rows: a screen reader then leaves the
+        // arrows to the board (focus mode) and reads a cell's row and column.
         addCell(id, cell, left, top, width, height, markSize) {
             const win = windows[id];
-            if (!win.announcement) {
-                win.announcement = make('div', 'announcement', win.element);
-                win.announcement.setAttribute('role', 'status');
-                win.announcement.setAttribute('aria-live', 'polite');
+            if (!win.grid) {
+                win.grid = make('div', 'grid', win.client);
+                win.grid.setAttribute('role', 'grid');
+                win.grid.setAttribute('aria-label', win.name);
+                win.rows = [0, 1, 2].map(() => make('div', '', win.grid));
+                win.rows.forEach((row) => row.setAttribute('role', 'row'));
             }
-            const button = make('button', 'cell', win.client);
+            // Cells are numbered down the columns, and come in their order.
+            const button = make('button', 'cell', win.rows[cell % 3]);
+            button.setAttribute('role', 'gridcell');
             button.type = 'button';
             button.tabIndex = -1;
             button.dataset.cell = String(cell);
@@ -234,7 +271,7 @@
             windows[id].cells[cell].setAttribute('aria-label', name);
         },
         announce(id, text) {
-            windows[id].announcement.textContent = text;
+            say(windows[id], text);
         },
         startTimer(id, intervalMs) {
             windows[id].timer = setInterval(() => core._kv_timer_tick(id), intervalMs);
@@ -256,14 +293,13 @@
         },
         showMessage(id, title, text) {
             const win = windows[id];
+            // A plain dialog: as an alert dialog Chromium reports it twice over, and Firefox never
+            // reads its text. Its words are heard once, from what the program announces with it
+            // into the dialog's own live region.
             const dialog = make('dialog', 'message', win.element);
-            dialog.setAttribute('role', 'alertdialog');
-            dialog.setAttribute('aria-modal', 'true');
             dialog.setAttribute('aria-label', title);
-            const words = make('p', '', dialog);
-            words.id = `message-${id}`;
-            words.textContent = text;
-            dialog.setAttribute('aria-describedby', words.id);
+            make('p', '', dialog).textContent = text;
+            const region = liveRegion(dialog);
             const ok = make('button', '', dialog);
             ok.type = 'button';
             ok.textContent = 'OK';
@@ -274,6 +310,7 @@
                 event.preventDefault();
                 if (!answered) {
                     answered = true;
+                    win.message = null;
                     dialog.close();
                     dialog.remove();
                     core._kv_message_dismissed();
@@ -283,6 +320,7 @@
             dialog.addEventListener('cancel', dismiss);
             dialog.addEventListener('close', dismiss);
             dialog.showModal();
+            win.message = {region};
             ok.focus();
         },
         showEnded() {
