@@ -23,8 +23,9 @@ public:
     // Builds a board afresh from its design, not yet shown, its cells reporting the handles of
     // this image list for its two pictures.
     virtual BoardControls createBoard(WindowId board, const ImageList& images) = 0;
-    // Shows a window just built, centred by its frame, and makes it the active window.
-    virtual void showWindow(WindowId id) = 0;
+    // Shows a window just built, centred by its frame, and makes it the active window; a screen
+    // reader calls it by that name and says it as the window arrives.
+    virtual void showWindow(WindowId id, std::string_view name) = 0;
     // From now on the window takes no input and its timer is stopped; it goes with its controls.
     // Its controls may be freed only once the current event is done.
     virtual void destroyWindow(WindowId id) = 0;
@@ -40,8 +41,8 @@ public:
     // The name a screen reader says for a cell from now on: told for every cell when its board
     // is built, and again whenever the cell is given a picture, right after it.
     virtual void nameCell(WindowId board, CellIndex cell, std::string_view name) = 0;
-    // Something for a screen reader to say at once in the board, wherever the focus is: the
-    // computer's reply.
+    // Something for a screen reader to say at once in the board, wherever the focus is: after a
+    // move, the cross, the reply and, when the game ends, the judge's message, in one utterance.
     virtual void announce(WindowId board, std::string_view text) = 0;
 
     // Shows the judge's message, modal over its board, with an OK button only, and returns at

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "app/spoken_board.h"
-#include "board/cell_name.h"
+#include "design/window_design.h"
 
 namespace kvarnely {
 
@@ -244,7 +244,7 @@ void Program::messageDismissed() {
 void Program::createWindow(WindowId id) {
     if (id == WindowId::Form3) {
         menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_.createMenu());
-        frontEnd_.showWindow(id);
+        frontEnd_.showWindow(id, windowDesign(id).accessibleName);
         frontEnd_.focusMenuControl(menu_->focus.control());
         return;
     }
@@ -253,9 +253,9 @@ void Program::createWindow(WindowId id) {
         std::make_unique<OpenBoard>(*this, id, frontEnd_.createBoard(id, handles_.nextImageList()));
     open->board.nameEmptyCells();
     open->Form_Load();
-    // The opening mark is no reply.
-    static_cast<void>(open->board.takeReply());
-    frontEnd_.showWindow(id);
+    // The opening mark is no move of the player's.
+    static_cast<void>(open->board.takeMoveWords());
+    frontEnd_.showWindow(id, windowDesign(id).accessibleName);
     frontEnd_.focusCell(id, open->focus.cell());
 }
 
@@ -272,9 +272,12 @@ void Program::endProgram() {
     frontEnd_.endProgram();
 }
 
-// The reply is heard before the message that may follow it.
+// The message is heard as the last words of the move that ended the game.
 void Program::showMessage(WindowId board, std::string_view text) {
-    announceReply(*boards_[slot(board)]);
+    std::string words = boards_[slot(board)]->board.takeMoveWords();
+    words += words.empty() ? "" : ". ";
+    words += text;
+    frontEnd_.announce(board, words);
     message_ = Message{board};
     frontEnd_.showMessage(board, text);
 }
@@ -290,15 +293,10 @@ void Program::returnToMenu(WindowId board) {
 void Program::play(OpenBoard& open, CellIndex cell) {
     const WindowId id = open.id();
     open.window().Picture1_Click(cell);
-    // A game that ended without a message has closed the board.
-    if (isOpen(id)) {
-        announceReply(open);
-    }
-}
-
-void Program::announceReply(OpenBoard& open) {
-    if (const auto reply = open.board.takeReply()) {
-        frontEnd_.announce(open.id(), cellName(*reply, Mark::Computer));
+    // A game that ended without a message has closed the board; one with a message has said
+    // the move with it.
+    if (isOpen(id) && !message_) {
+        frontEnd_.announce(id, open.board.takeMoveWords());
     }
 }
 

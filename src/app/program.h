@@ -75,9 +75,8 @@ private:
     // The judge's message, and the way back to the menu, which waits for its dismissal.
     void showMessage(WindowId board, std::string_view text);
     void returnToMenu(WindowId board);
-    // A click on a cell, by the mouse or the keys: the player's turn, then the reply said.
+    // A click on a cell, by the mouse or the keys: the player's turn, then the move said.
     void play(OpenBoard& open, CellIndex cell);
-    void announceReply(OpenBoard& open);
     void pressMenuButton(MenuButton button);
     // The open board that may take a click or a key now, if any.
     [[nodiscard]] OpenBoard* playable(WindowId board);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/spoken_board.h"
 
+#include <utility>
+
 #include "board/cell_name.h"
 
 namespace kvarnely {
@@ -14,18 +16,23 @@ void SpokenBoard::nameEmptyCells() {
     }
 }
 
-std::optional<CellIndex> SpokenBoard::takeReply() {
-    const std::optional<CellIndex> reply = reply_;
+std::string SpokenBoard::takeMoveWords() {
+    std::string words;
+    for (const auto& [cell, mark] : {std::pair{cross_, Mark::Player}, {reply_, Mark::Computer}}) {
+        if (cell) {
+            words += words.empty() ? "" : ", ";
+            words += cellName(*cell, mark);
+        }
+    }
+    cross_.reset();
     reply_.reset();
-    return reply;
+    return words;
 }
 
 void SpokenBoard::setCellPicture(CellIndex cell, Image image) {
     board_.setCellPicture(cell, image);
     frontEnd_.nameCell(id_, cell, cellName(cell, markOfImage(image)));
-    if (image == Image::Nought) {
-        reply_ = cell;
-    }
+    (image == Image::Cross ? cross_ : reply_) = cell;
 }
 
 Handle SpokenBoard::cellPictureHandle(CellIndex cell) const {

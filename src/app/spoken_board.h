@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/front_end.h"
 #include "board/board.h"
@@ -9,16 +10,17 @@
 namespace kvarnely {
 
 // A board as the game plays on it, which tells the front end the new name of every cell given a
-// picture, from the picture given rather than read back, and keeps the cell of the computer's
-// latest mark to announce.
+// picture, from the picture given rather than read back, and keeps the marks of the move under
+// way for the words said after it.
 class SpokenBoard final : public Board {
 public:
     SpokenBoard(Board& board, FrontEnd& frontEnd, WindowId id);
 
     // Names every cell as empty, as a board opens.
     void nameEmptyCells();
-    // The cell the computer marked since the last call, if any.
-    [[nodiscard]] std::optional<CellIndex> takeReply();
+    // What a screen reader hears of the marks placed since the last call: the cross's place and
+    // mark, then the reply's ("центр: крестик, нижний левый: нолик"); empty with no mark.
+    [[nodiscard]] std::string takeMoveWords();
 
     void setCellPicture(CellIndex cell, Image image) override;
     [[nodiscard]] Handle cellPictureHandle(CellIndex cell) const override;
@@ -32,6 +34,7 @@ private:
     Board& board_;
     FrontEnd& frontEnd_;
     WindowId id_;
+    std::optional<CellIndex> cross_;
     std::optional<CellIndex> reply_;
 };
 

@@ -70,7 +70,8 @@ void Application::track(WindowId id, ToolWindow* window) {
     windows_[slot(id)] = window;
 }
 
-void Application::showWindow(WindowId id) {
+void Application::showWindow(WindowId id, std::string_view name) {
+    windows_[slot(id)]->setAccessibleName(toQString(name));
     windows_[slot(id)]->open();
 }
 
@@ -112,9 +113,7 @@ void Application::announce(WindowId board, std::string_view text) {
 }
 
 void Application::showMessage(WindowId board, std::string_view text) {
-    BoardView& view = this->board(board);
-    view.sayPending();
-    messageBox_(view, toQString(text), [this] { program_.messageDismissed(); });
+    messageBox_(this->board(board), toQString(text), [this] { program_.messageDismissed(); });
 }
 
 BoardView& Application::board(WindowId id) const {

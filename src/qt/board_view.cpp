@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/board_view.h"
 
-#include <QTimer>
 #include <algorithm>
 
 #include "qt/pixels.h"
@@ -55,7 +54,6 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
         announcement->move(Picture2_->geometry().topLeft());
     }
     Picture2_->raise();
-    setAccessibleName(toQString(design.levelName));
 }
 
 void BoardView::setCellPicture(CellIndex cell, Image image) {
@@ -95,32 +93,13 @@ void BoardView::focusCell(CellIndex cell) {
     this->cell(cell).setFocus(Qt::OtherFocusReason);
 }
 
-// Qt 6.4 sends a name change to AT-SPI with the wrong data, which Orca cannot speak, and Orca
-// hears the changes of the focused control alone anyway: the focused cell's new name is said as
-// an announcement, together with the reply that usually follows it in the same turn.
+// Qt 6.4 sends a name change to AT-SPI with the wrong data, which Orca cannot speak: the
+// cross's new name is heard in the move's announcement instead.
 void BoardView::nameCell(CellIndex cell, const QString& name) {
-    CellWidget& target = this->cell(cell);
-    target.setAccessibleName(name);
-    if (target.hasFocus()) {
-        pending_ = name;
-        QTimer::singleShot(0, this, &BoardView::sayPending);
-    }
+    this->cell(cell).setAccessibleName(name);
 }
 
 void BoardView::announce(const QString& text) {
-    const QString said = pending_.isEmpty() ? text : pending_ + QStringLiteral(", ") + text;
-    pending_.clear();
-    say(said);
-}
-
-void BoardView::sayPending() {
-    if (!pending_.isEmpty()) {
-        say(pending_);
-        pending_.clear();
-    }
-}
-
-void BoardView::say(const QString& text) {
     announcements_.at(next_)->say(text);
     next_ = 1 - next_;
 }

@@ -42,10 +42,8 @@ public:
     void focusCell(CellIndex cell);
     // What a screen reader calls the cell from now on.
     void nameCell(CellIndex cell, const QString& name);
-    // Says the text at once, after the focused cell's new name if it has one still to be said.
+    // Says the text at once.
     void announce(const QString& text);
-    // Says what is still to be said, before anything else is shown.
-    void sayPending();
 
 signals:
     void cellPressed(kvarnely::CellIndex cell, kvarnely::EventTime time);
@@ -54,7 +52,6 @@ signals:
     void cellFocused(kvarnely::CellIndex cell);
 
 private:
-    void say(const QString& text);
     [[nodiscard]] std::optional<CellIndex> cellAt(QPoint position) const;
 
     ImageList ImageList1_;
@@ -66,7 +63,6 @@ private:
     // the second showing for a repeat of the first, and the first text is lost.
     std::array<Announcement*, 2> announcements_{};
     std::size_t next_ = 0;
-    QString pending_;  // the focused cell's new name, not yet said
 };
 
 }  // namespace kvarnely::qt

@@ -51,7 +51,6 @@ MenuView::MenuView()
         emit controlNamedFocused(control == Picture1_ ? kMenuPanelName
                                                       : menuDesignOf(control).name);
     });
-    setAccessibleName(toQString(kMenuAccessibleName));
 }
 
 void MenuView::focusControl(std::string_view name) {

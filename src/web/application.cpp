@@ -59,9 +59,12 @@ BoardControls Application::createBoard(WindowId board, const ImageList& images) 
     return controls;
 }
 
-void Application::showWindow(WindowId id) {
+// The page's windows are no windows to a screen reader: the name is said in the window's
+// announcement.
+void Application::showWindow(WindowId id, std::string_view name) {
     page::showWindow(id);
     place(id);
+    page::announce(id, name);
 }
 
 // The page takes the window away with its timer at once; the controls it was drawn with go once

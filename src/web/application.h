@@ -29,7 +29,7 @@ public:
 
     BannerLabel& createMenu() override;
     BoardControls createBoard(WindowId board, const ImageList& images) override;
-    void showWindow(WindowId id) override;
+    void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;

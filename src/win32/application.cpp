@@ -8,6 +8,7 @@
 #include "win32/failure.h"
 #include "win32/keys.h"
 #include "win32/menu_view.h"
+#include "win32/text.h"
 
 namespace kvarnely::win32 {
 
@@ -98,8 +99,8 @@ BoardControls Application::createBoard(WindowId board, const ImageList& images) 
     return controls;
 }
 
-void Application::showWindow(WindowId id) {
-    windows_[slot(id)]->open();
+void Application::showWindow(WindowId id, std::string_view name) {
+    windows_[slot(id)]->open(wide(name));
 }
 
 void Application::destroyWindow(WindowId id) {

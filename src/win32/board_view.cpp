@@ -4,7 +4,6 @@
 #include <oleacc.h>
 
 #include "design/window_design.h"
-#include "win32/accessible.h"
 #include "win32/application.h"
 #include "win32/failure.h"
 #include "win32/text.h"
@@ -22,9 +21,7 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 }  // namespace
 
 BoardView::BoardView(Application& application, WindowId id, const ImageList& images)
-    : ToolWindow(application, id),
-      ImageList1_(images),
-      levelName_(wide(windowDesign(id).accessibleName)) {
+    : ToolWindow(application, id), ImageList1_(images) {
     const BoardDesign& design = boardDesign(id);
     for (CellIndex i = 0; i < kCellCount; ++i) {
         Picture1_[static_cast<std::size_t>(i)] = std::make_unique<CellWindow>(
@@ -133,12 +130,6 @@ LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             application_.program().messageDismissed();
             return 0;
         }
-        case WM_GETOBJECT:
-            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {levelName_, {}});
-                object != 0) {
-                return object;
-            }
-            break;
         default:
             break;
     }

@@ -56,9 +56,8 @@ private:
     std::unique_ptr<BannerPanel> Picture2_;
     std::string Label1_;
     std::string Label2_;
-    HWND spoken_ = nullptr;   // holds the latest announcement as its text, out of sight
-    std::wstring message_;    // the judge's message on its way
-    std::wstring levelName_;  // what a screen reader calls the window
+    HWND spoken_ = nullptr;  // holds the latest announcement as its text, out of sight
+    std::wstring message_;   // the judge's message on its way
 };
 
 }  // namespace kvarnely::win32

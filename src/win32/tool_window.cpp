@@ -2,8 +2,10 @@
 #include "win32/tool_window.h"
 
 #include <string>
+#include <utility>
 
 #include "app/placement.h"
+#include "win32/accessible.h"
 #include "win32/application.h"
 #include "win32/failure.h"
 #include "win32/text.h"
@@ -34,7 +36,8 @@ ToolWindow::ToolWindow(Application& application, WindowId id)
     }
 }
 
-void ToolWindow::open() {
+void ToolWindow::open(std::wstring name) {
+    name_ = std::move(name);
     RECT area{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     RECT frame{};
@@ -86,6 +89,13 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == SIZE_MINIMIZED) {
                 application_.program().windowMinimised(id_);
                 return 0;
+            }
+            break;
+        // Named as the program says, not by its caption: a board's is blank.
+        case WM_GETOBJECT:
+            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {name_, {}});
+                object != 0) {
+                return object;
             }
             break;
         default:

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/navigation.h"
 #include "design/window_design.h"
 #include "win32/screen.h"
@@ -18,8 +21,9 @@ public:
     ToolWindow(Application& application, WindowId id);
 
     [[nodiscard]] WindowId id() const { return id_; }
-    // Shows the window for the first time, centred by its frame, as the active window.
-    void open();
+    // Shows the window for the first time, centred by its frame, as the active window, with the
+    // name a screen reader calls it.
+    void open(std::wstring name);
     // Hides the window for good and stops its timer and its input; it is destroyed later.
     void retire();
     void restore();
@@ -35,6 +39,7 @@ protected:
 
 private:
     bool live_ = true;
+    std::optional<std::wstring> name_;
 };
 
 }  // namespace kvarnely::win32

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ struct FakeWindow {
 };
 
 // A front end over plain data that logs what the program asks of it, but for the cells' names,
-// which it keeps (and logs only when asked to).
+// which it keeps.
 class FakeFrontEnd final : public FrontEnd {
 public:
     BannerLabel& createMenu() override {
@@ -46,7 +47,7 @@ public:
         window.images = images;
         return {window.board, window.line};
     }
-    void showWindow(WindowId id) override {
+    void showWindow(WindowId id, std::string_view name) override {
         std::string entry = "show " + nameOf(id);
         if (id != WindowId::Form3) {
             // Appended in place: GCC 12 at -O3 takes `" " + string` for an overlapping copy
@@ -54,6 +55,7 @@ public:
             entry.append(" ").append(latest(id).board.cells());
         }
         log.push_back(entry);
+        shownAs.emplace_back(name);
         if (onShow) {
             onShow(id);
         }
@@ -69,9 +71,6 @@ public:
     }
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override {
         latest(board).names.at(static_cast<std::size_t>(cell)) = name;
-        if (logNames) {
-            log.push_back("name " + std::string(name));
-        }
     }
     void announce(WindowId board, std::string_view text) override {
         log.push_back("announce " + nameOf(board) + ": " + std::string(text));
@@ -91,7 +90,7 @@ public:
     }
 
     Log log;
-    bool logNames = false;
+    std::vector<std::string> shownAs;      // the names the windows were shown with, in turn
     std::function<void(WindowId)> onShow;  // runs inside showWindow
     std::vector<std::pair<WindowId, std::unique_ptr<FakeWindow>>> windows;
 
@@ -404,32 +403,68 @@ TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
               "create Form4");
 }
 
-TEST_F(Run, EachMarkRenamesItsCellAndTheReplyIsAnnounced) {
+TEST_F(Run, EachMarkRenamesItsCellFromThePictureGiven) {
     program.menuButton(MenuButton::Command3);
     FakeWindow& window = front.latest(WindowId::Form4);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         EXPECT_EQ(window.names.at(static_cast<std::size_t>(cell)),
                   cell == 4 ? "центр: нолик" : std::string(cellPlace(cell)) + ": пусто");
     }
-
-    front.logNames = true;
-    const Log log = events([&] { click(WindowId::Form4, 0); });
-    ASSERT_EQ(log.size(), 4U);
-    EXPECT_EQ(log[0], "focus Form4 0");
-    EXPECT_EQ(log[1], "name верхний левый: крестик");
-    // The reply: its cell renamed, then said once.
-    EXPECT_EQ(log[2].substr(0, 5), "name ");
-    EXPECT_EQ(log[3], "announce Form4: " + log[2].substr(5));
-    EXPECT_NE(log[3].find(": нолик"), std::string::npos) << log[3];
+    click(WindowId::Form4, 0);
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        EXPECT_EQ(window.names.at(static_cast<std::size_t>(cell)),
+                  cellName(cell, markOf(window.board, cell)));
+    }
 }
 
-TEST_F(Run, TheLastReplyIsHeardBeforeTheMessage) {
-    program.menuButton(MenuButton::Command3);
-    playToTheEnd(WindowId::Form4);
-    // The Professional board's last turn always has a reply: the computer fills the ninth cell.
-    ASSERT_GE(front.log.size(), 2U);
-    EXPECT_EQ(front.log[front.log.size() - 2].rfind("announce Form4: ", 0), 0U);
-    EXPECT_EQ(front.log.back().rfind("message Form4: ", 0), 0U);
+// What a screen reader hears, whole games on each level: the window's name as it arrives, and
+// after each move one utterance, the cross, then the reply, then the message when the game ends
+// (the Novice board that fills without a line closes in silence).
+TEST_F(Run, EveryMoveIsHeardAsTheCrossTheReplyAndTheMessage) {
+    const std::pair<MenuButton, WindowId> levels[] = {{MenuButton::Command4, WindowId::Form1},
+                                                      {MenuButton::Command2, WindowId::Form2},
+                                                      {MenuButton::Command3, WindowId::Form4}};
+    for (int game = 0; game < 4; ++game) {
+        for (const auto& [button, id] : levels) {
+            SCOPED_TRACE(nameOf(id) + " game " + std::to_string(game));
+            program.menuButton(button);
+            EXPECT_EQ(front.shownAs.back(), windowDesign(id).accessibleName);
+            while (program.isOpen(id) && !program.messageShown()) {
+                const std::string before = board(id).cells();
+                CellIndex cell = 0;
+                while (!board(id).cellEnabled(cell)) {
+                    ++cell;
+                }
+                const Log log = events([&] { click(id, cell); });
+                if (!program.isOpen(id)) {
+                    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                            [](const std::string& entry) {
+                                                return entry.starts_with("announce");
+                                            }),
+                              0);
+                    break;
+                }
+                const std::string after = board(id).cells();
+                std::string words = cellName(cell, Mark::Player);
+                for (CellIndex other = 0; other < kCellCount; ++other) {
+                    if (other != cell && before[other] != after[other]) {
+                        words += ", " + cellName(other, Mark::Computer);
+                    }
+                }
+                Log expected{"focus " + nameOf(id) + " " + std::to_string(cell),
+                             "announce " + nameOf(id) + ": " + words};
+                if (program.messageShown()) {
+                    const std::string message =
+                        front.log.back().substr(front.log.back().find(": ") + 2);
+                    expected[1] += ". " + message;
+                    expected.push_back("message " + nameOf(id) + ": " + message);
+                }
+                EXPECT_EQ(log, expected) << before << " -> " << after;
+            }
+            program.messageDismissed();
+            EXPECT_EQ(front.shownAs.back(), kMenuAccessibleName);
+        }
+    }
 }
 
 TEST_F(Run, AMinimisedWindowComesBack) {

@@ -187,7 +187,7 @@ it('a Professional game by keys alone, from the menu back to the menu', () => wi
 }));
 
 // What a screen reader gets, from Chromium's accessibility tree.
-it('names the cells by place and mark in the accessibility tree and announces the reply', () => withSite(async (page) => {
+it('names the cells by place and mark in the accessibility tree and announces the cross and the reply', () => withSite(async (page) => {
     const session = await page.createCDPSession();
     const tree = async () => {
         const { nodes } = await session.send('Accessibility.getFullAXTree');
@@ -213,7 +213,7 @@ it('names the cells by place and mark in the accessibility tree and announces th
     ax = await tree();
     const cells = ax.named('button').filter((n) => PLACES.some((p) => n.startsWith(`${p}:`)));
     assert.deepEqual(cells, PLACES.map((_, i) => cellName(i, marks[i])));
-    assert.equal(theWindow(state).announcement.text, cellName(reply, 'O'));
+    assert.equal(theWindow(state).announcement.text, `${cellName(0, 'X')}, ${cellName(reply, 'O')}`);
     assert.equal(theWindow(state).announcement.role, 'status');
     assert.equal(theWindow(state).announcement.live, 'polite');
     const live = ax.nodes.find((n) => !n.ignored && n.role?.value === 'status');

@@ -239,7 +239,7 @@ close_menu() {
 screen_reader() {
     step "screen reader: the board's name"
     start_exe
-    local menu board names heard reply
+    local menu board names heard said reply
     menu=$(window_line "$menu_title")
     board=$(open_board 2 "$menu")
     names=$(wine "$reader" name "$(field "$board" 1)" 2>/dev/null) ||
@@ -260,8 +260,8 @@ screen_reader() {
     grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
     click_client "$board" "$(cell_x 0)" "$(cell_y 0)"
     for _ in $(seq 100); do
-        reply=$(awk -F '\t' '$1 == "live" || $1 == "alert" { print $4; exit }' "$work/heard.txt")
-        [ -n "$reply" ] && break
+        said=$(awk -F '\t' '$1 == "live" || $1 == "alert" { print $4; exit }' "$work/heard.txt")
+        [ -n "$said" ] && break
         sleep 0.1
     done
     heard=$(cat "$work/heard.txt")
@@ -271,10 +271,12 @@ screen_reader() {
     awk -F '\t' '$1 == "name" && $3 == "KvarnelyCell" && $4 == "верхний левый: крестик"' \
         <<<"$heard" | grep -q . || fail "cell 0's new name was not told: $heard"
     echo "   cell 0 renamed «верхний левый: крестик»"
-    [[ $reply == *": нолик" ]] || fail "no reply announced, or not a nought's cell: $heard"
+    [[ $said == "верхний левый: крестик, "*": нолик" ]] ||
+        fail "the move announced is not the cross, then a nought: $heard"
+    reply=${said#"верхний левый: крестик, "}
     awk -F '\t' -v r="$reply" '$1 == "name" && $3 == "KvarnelyCell" && $4 == r' <<<"$heard" |
         grep -q . || fail "the reply «$reply» names no cell that was renamed: $heard"
-    echo "   the reply announced: «$reply», the name its cell was given"
+    echo "   the move announced: «$said», the reply the name its cell was given"
 
     close_box "$board"
     expect_exit 10
