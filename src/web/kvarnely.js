@@ -156,7 +156,10 @@
             const element = make('div', 'window', desktop);
             element.hidden = true;
             element.dataset.window = name;
-            element.setAttribute('role', 'dialog');
+            // An application to a screen reader, as a window of the desktop is: Orca leaves every
+            // key to it, in no browse mode of its own, and says where the program moves the
+            // focus even when the control that had it has just gone with its window.
+            element.setAttribute('role', 'application');
             element.setAttribute('aria-label', accessibleName);
             const bar = make('div', 'caption', element);
             const win = {element, name: accessibleName, controls: new Map(), labels: new Map(),
@@ -295,12 +298,16 @@
             const win = windows[id];
             // A plain dialog: as an alert dialog Chromium reports it twice over, and Firefox never
             // reads its text. Its words are heard once, from what the program announces with it
-            // into the dialog's own live region.
+            // into the dialog's own live region. Chromium puts a modal dialog outside its window
+            // in the accessibility tree, so its button has an application of its own, or the
+            // focus on it would go unsaid, the cell that had it being inert.
             const dialog = make('dialog', 'message', win.element);
             dialog.setAttribute('aria-label', title);
             make('p', '', dialog).textContent = text;
             const region = liveRegion(dialog);
-            const ok = make('button', '', dialog);
+            const answer = make('div', '', dialog);
+            answer.setAttribute('role', 'application');
+            const ok = make('button', '', answer);
             ok.type = 'button';
             ok.textContent = 'OK';
             // Reported as the player answers, not a task later when the dialog says it closed:
