@@ -234,8 +234,10 @@
         showLabel(id, label, shown) {
             windows[id].labels.get(label).style.visibility = shown ? 'visible' : 'hidden';
         },
-        // The cells are a grid named like the board, in rows: a screen reader then leaves the
-        // arrows to the board (focus mode) and reads a cell's row and column.
+        // The cells are buttons in a grid named like the board, in rows: a screen reader then
+        // leaves the arrows to the board (focus mode, which Firefox needs even inside an
+        // application), says a cell's row and column, and says a taken one unavailable, which
+        // a cell that is itself the grid's cell would not.
         addCell(id, cell, left, top, width, height, markSize) {
             const win = windows[id];
             if (!win.grid) {
@@ -246,8 +248,9 @@
                 win.rows.forEach((row) => row.setAttribute('role', 'row'));
             }
             // Cells are numbered down the columns, and come in their order.
-            const button = make('button', 'cell', win.rows[cell % 3]);
-            button.setAttribute('role', 'gridcell');
+            const gridCell = make('div', '', win.rows[cell % 3]);
+            gridCell.setAttribute('role', 'gridcell');
+            const button = make('button', 'cell', gridCell);
             button.type = 'button';
             button.tabIndex = -1;
             button.dataset.cell = String(cell);

@@ -188,8 +188,8 @@ it('a Professional game by keys alone, from the menu back to the menu', () => wi
 
 // What a screen reader gets, from Chromium's accessibility tree: each window an application
 // named as the program names it (so that Orca leaves the keys to it and says where the focus
-// goes), the cells a grid of three rows named by place and mark, taken ones unavailable, and
-// what the program says in the window's live region.
+// goes), the cells buttons in a grid of three rows, named by place and mark, taken ones
+// unavailable, and what the program says in the window's live region.
 it('shows a screen reader the windows, the grid of cells and what the program says', () => withSite(async (page) => {
     const session = await page.createCDPSession();
     const tree = async () => {
@@ -204,8 +204,10 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
             assert.equal(grids.length, 1, 'one grid');
             const under = (node, role) => (node.childIds ?? []).map((id) => byId.get(id)).flatMap((child) =>
                 (child.role?.value === role ? [child] : under(child, role)));
-            return under(grids[0], 'row').map((row) => under(row, 'gridcell').map((cell) =>
-                `${cell.name?.value}${property(cell, 'disabled') ? ' (taken)' : ''}`));
+            return under(grids[0], 'row').map((row) => under(row, 'gridcell').map((cell) => {
+                const [button] = under(cell, 'button');
+                return `${button?.name?.value}${property(button, 'disabled') ? ' (taken)' : ''}`;
+            }));
         };
         return { named, rows, grid: named('grid') };
     };
