@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # work and fail come from scripts/x11_session.sh
 # Orca for the scripts that listen to it, in a session that scripts/a11y_session.sh set up and
 # with the scratch folder $work and fail of scripts/x11_session.sh. Sourced; it defines:
 #   start_orca      starts Orca with fresh settings, speaking into $work/orca.log alone (no
