@@ -45,25 +45,32 @@
     }
 
     // What the program says is written into a live region only once the accessibility tree has
-    // had the region as it stands for a frame: a region new to the tree, or left behind a dialog
-    // that showModal made modal in the same task, takes its text in silence. While the judge's
-    // message is up, its own region speaks, the rest of the page being inert.
+    // had the region, shown, as it stands for a frame: a region new to the tree or still hidden,
+    // or one left behind a dialog that showModal made modal in the same task, takes its text in
+    // silence. While the judge's message is up, its own region speaks, the rest being inert.
     function say(win, text) {
         win.said = win.said ? `${win.said} ${text}` : text;
-        if (win.saying) {
+        if (!win.saying) {
+            win.saying = true;
+            requestAnimationFrame(() => speak(win, null));
+        }
+    }
+
+    function speak(win, seen) {
+        if (!windows.includes(win)) {
             return;
         }
-        win.saying = true;
-        requestAnimationFrame(() => requestAnimationFrame(() => {
-            win.saying = false;
-            if (windows.includes(win)) {
-                const region = win.message ? win.message.region : win.announcement;
-                // A new line each time: the same words again are still news.
-                region.replaceChildren();
-                make('p', '', region).textContent = win.said;
-            }
-            win.said = '';
-        }));
+        const region = win.message ? win.message.region : win.announcement;
+        const shown = region.checkVisibility({visibilityProperty: true});
+        if (region !== seen || !shown) {
+            requestAnimationFrame(() => speak(win, shown ? region : null));
+            return;
+        }
+        // A new line each time: the same words again are still news.
+        region.replaceChildren();
+        make('p', '', region).textContent = win.said;
+        win.said = '';
+        win.saying = false;
     }
 
     function liveRegion(parent) {
