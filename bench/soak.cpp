@@ -77,7 +77,7 @@ private:
             playing_ = true;
             std::uniform_int_distribution<CellIndex> any(0, kCellCount - 1);
             CellIndex cell = any(random_);
-            while (!board->cellEnabled(cell)) {
+            while (!board->cell(cell).cellEnabled()) {
                 cell = (cell + 1) % kCellCount;
             }
             click(board->cell(cell));

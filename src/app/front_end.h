@@ -3,26 +3,22 @@
 
 #include <string_view>
 
-#include "banner/banner.h"
 #include "board/board.h"
-#include "board/image_list.h"
 #include "design/window_design.h"
-#include "game/forms.h"
 
 namespace kvarnely {
 
-// What a front end does for the program: it builds, shows and removes the real windows, moves
-// the keyboard focus, shows the judge's message, tells screen readers what the program says and
-// ends the run. It decides none of it.
+// What a front end does for the program: it builds, shows and removes the real windows, draws
+// what their controls show, moves the keyboard focus, shows the judge's message, tells screen
+// readers what the program says and ends the run. Every call only tells: the program keeps the
+// windows' state and never asks the front end what it shows.
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
 
-    // Builds the menu afresh from its design, not yet shown; gives back its blinking line.
-    virtual BannerLabel& createMenu() = 0;
-    // Builds a board afresh from its design, not yet shown, its cells reporting the handles of
-    // this image list for its two pictures.
-    virtual BoardControls createBoard(WindowId board, const ImageList& images) = 0;
+    // Builds a window afresh from its design, not yet shown: a board's cells empty and enabled,
+    // its move labels empty, the banner's line where the design puts it, shown.
+    virtual void createWindow(WindowId id) = 0;
     // Shows a window just built, centred by its frame, and makes it the active window; a screen
     // reader calls it by that name and says it as the window arrives.
     virtual void showWindow(WindowId id, std::string_view name) = 0;
@@ -33,6 +29,17 @@ public:
     virtual void endProgram() = 0;
     // Brings back a window that the window manager minimised.
     virtual void restoreWindow(WindowId id) = 0;
+
+    // A board's cell shows the image's picture, and takes clicks or not (which changes nothing
+    // of its look; a screen reader hears a cell that takes none as unavailable).
+    virtual void showCellPicture(WindowId board, CellIndex cell, Image image) = 0;
+    virtual void enableCell(WindowId board, CellIndex cell, bool enabled) = 0;
+    // A board's move label holds that text.
+    virtual void showLabelText(WindowId board, MoveLabel label, std::string_view text) = 0;
+    // A window's advertising line stands there, in twips from the banner's inner corner, or is
+    // shown or hidden.
+    virtual void placeLine(WindowId id, float left, float top) = 0;
+    virtual void showLine(WindowId id, bool visible) = 0;
 
     // Gives a cell of a board, or the menu's control of that name, the keyboard focus.
     virtual void focusCell(WindowId board, CellIndex cell) = 0;

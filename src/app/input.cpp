@@ -3,6 +3,31 @@
 
 namespace kvarnely {
 
+namespace {
+
+bool shortcut(const KeyPress& press) {
+    return press.control || press.alt || press.meta;
+}
+
+}  // namespace
+
+bool usesKey(const KeyPress& press) {
+    switch (press.key) {
+        case Key::Space:
+        case Key::Return:
+            return true;
+        case Key::Up:
+        case Key::Down:
+        case Key::Left:
+        case Key::Right:
+        case Key::Tab:
+            return !shortcut(press);
+        case Key::Other:
+            break;
+    }
+    return false;
+}
+
 bool KeyReader::counts(const KeyPress& press) {
     const bool repeat =
         press.repeat ||
@@ -15,7 +40,7 @@ bool KeyReader::counts(const KeyPress& press) {
     } else {
         held_ = press.key;
     }
-    return !press.control && !press.alt && !press.meta && press.key != Key::Other;
+    return !shortcut(press) && press.key != Key::Other;
 }
 
 void KeyReader::released(Key key, EventTime time) {

@@ -27,6 +27,12 @@ struct KeyPress {
     EventTime time = 0;
 };
 
+// Whether the program takes the key from the window system, which would otherwise act on it by
+// itself: every key the windows understand, but for the arrows and Tab with Ctrl, Alt or the logo
+// key held, which are the desktop's shortcuts. Space and Return with one of them held mean
+// nothing to the game, yet are taken all the same, or the focused button would press itself.
+[[nodiscard]] bool usesKey(const KeyPress& press);
+
 // Sorts out the keys of one window that mean nothing there. A key with Ctrl, Alt or the logo key
 // held is a shortcut of the desktop's, not the game's. The repeats of a key that was already held
 // down when the window opened count neither: holding Return on the judge's message must not go

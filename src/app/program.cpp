@@ -4,7 +4,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/spoken_board.h"
+#include "app/window_state.h"
 #include "design/window_design.h"
 
 namespace kvarnely {
@@ -36,22 +36,25 @@ private:
 };
 
 struct Program::OpenMenu {
-    OpenMenu(Navigation& navigation, BannerLabel& line) : form(navigation, line) {}
+    OpenMenu(Navigation& navigation, FrontEnd& frontEnd)
+        : line(frontEnd, WindowId::Form3), form(navigation, line) {}
 
+    LineState line;
     Form3 form;
     MenuFocus focus;
     KeyReader keys;
 };
 
-// An open board window: its handlers over the front end's board, with the way its game ends
-// reaching back into the program, and its input.
+// An open board window: its state, its handlers over it, with the way its game ends reaching
+// back into the program, and its input.
 class Program::OpenBoard final : public GameHost {
 public:
-    OpenBoard(Program& program, WindowId id, BoardControls controls)
-        : board(controls.board, program.frontEnd_, id),
+    OpenBoard(Program& program, WindowId id, const ImageList& images)
+        : board(program.frontEnd_, id, images),
+          line(program.frontEnd_, id),
           program_(program),
           id_(id),
-          form_(makeForm({board, controls.line})) {}
+          form_(makeForm({board, line})) {}
 
     void showMessage(std::string_view text) override { program_.showMessage(id_, text); }
     void returnToMenu() override { program_.returnToMenu(id_); }
@@ -67,7 +70,8 @@ public:
         return std::visit([](auto& form) -> BoardWindow& { return form; }, form_);
     }
 
-    SpokenBoard board;
+    BoardState board;
+    LineState line;
     BoardFocus focus;
     KeyReader keys;
     ClickReader clicks;
@@ -76,7 +80,7 @@ private:
     using Form = std::variant<Form1, Form2, Form4>;
 
     Form makeForm(BoardControls controls) {
-        RandomSource& random = program_.generator_;
+        RandomSource& random = program_.random_;
         WindowVariables& vars = program_.variables_;
         switch (id_) {
             case WindowId::Form2:
@@ -95,7 +99,9 @@ private:
     Form form_;
 };
 
-Program::Program(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+Program::Program(FrontEnd& frontEnd) : Program(frontEnd, generator_) {}
+
+Program::Program(FrontEnd& frontEnd, RandomSource& random) : frontEnd_(frontEnd), random_(random) {}
 
 Program::~Program() = default;
 
@@ -116,6 +122,19 @@ void Program::cellPressed(WindowId board, CellIndex cell, EventTime time) {
     frontEnd_.focusCell(board, cell);
 }
 
+void Program::cellClicked(WindowId board, CellIndex cell) {
+    OpenBoard* open = playable(board);
+    if (open == nullptr || cell < 0 || cell >= kCellCount) {
+        return;
+    }
+    const Event event(*this);
+    open->focus.moveTo(cell);
+    frontEnd_.focusCell(board, cell);
+    if (open->board.cellEnabled(cell)) {
+        play(*open, cell);
+    }
+}
+
 void Program::cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time) {
     OpenBoard* open = playable(board);
     if (open == nullptr) {
@@ -129,11 +148,18 @@ void Program::cellReleased(WindowId board, std::optional<CellIndex> over, EventT
     }
 }
 
-void Program::keyPressed(WindowId id, const KeyPress& key) {
-    if (message_ || !isOpen(id)) {
-        return;
+bool Program::keyPressed(WindowId id, const KeyPress& key) {
+    if (!isOpen(id)) {
+        return false;
     }
-    const Event event(*this);
+    if (!message_) {
+        const Event event(*this);
+        pressKey(id, key);
+    }
+    return usesKey(key);
+}
+
+void Program::pressKey(WindowId id, const KeyPress& key) {
     if (id == WindowId::Form3) {
         if (!menu_->keys.counts(key)) {
             return;
@@ -159,12 +185,13 @@ void Program::keyPressed(WindowId id, const KeyPress& key) {
 }
 
 // Releases count while the message is up too: a key let go then is no longer held.
-void Program::keyReleased(WindowId id, Key key, EventTime time) {
+bool Program::keyReleased(WindowId id, Key key, EventTime time) {
     if (!isOpen(id)) {
-        return;
+        return false;
     }
     KeyReader& keys = id == WindowId::Form3 ? menu_->keys : boards_[slot(id)]->keys;
     keys.released(key, time);
+    return key != Key::Other;
 }
 
 void Program::cellFocused(WindowId board, CellIndex cell) {
@@ -243,14 +270,15 @@ void Program::messageDismissed() {
 
 void Program::createWindow(WindowId id) {
     if (id == WindowId::Form3) {
-        menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_.createMenu());
+        frontEnd_.createWindow(id);
+        menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_);
         frontEnd_.showWindow(id, windowDesign(id).accessibleName);
         frontEnd_.focusMenuControl(menu_->focus.control());
         return;
     }
     auto& open = boards_[slot(id)];
-    open =
-        std::make_unique<OpenBoard>(*this, id, frontEnd_.createBoard(id, handles_.nextImageList()));
+    frontEnd_.createWindow(id);
+    open = std::make_unique<OpenBoard>(*this, id, handles_.nextImageList());
     open->board.nameEmptyCells();
     open->Form_Load();
     // The opening mark is no move of the player's.

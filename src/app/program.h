@@ -26,6 +26,8 @@ namespace kvarnely {
 class Program final : private WindowSystem {
 public:
     explicit Program(FrontEnd& frontEnd);
+    // With the random numbers drawn from there instead of the program's own generator.
+    Program(FrontEnd& frontEnd, RandomSource& random);
     ~Program() override;
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -40,9 +42,13 @@ public:
     // The left button went down on a board's cell, or came up over a cell (or over none).
     void cellPressed(WindowId board, CellIndex cell, EventTime time);
     void cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time);
-    // A key went down in a window, or came up.
-    void keyPressed(WindowId id, const KeyPress& key);
-    void keyReleased(WindowId id, Key key, EventTime time);
+    // A screen reader pressed a cell, with no pointer: the focus goes there, and a cell that
+    // takes clicks is played.
+    void cellClicked(WindowId board, CellIndex cell);
+    // A key went down in a window, or came up; true when the program took the key, which the
+    // window system must then not act on by itself.
+    bool keyPressed(WindowId id, const KeyPress& key);
+    bool keyReleased(WindowId id, Key key, EventTime time);
     // The window system gave a cell, or a control of the menu, the keyboard focus (a screen
     // reader, a click): the window's focus goes there and nothing is played.
     void cellFocused(WindowId board, CellIndex cell);
@@ -78,6 +84,8 @@ private:
     // A click on a cell, by the mouse or the keys: the player's turn, then the move said.
     void play(OpenBoard& open, CellIndex cell);
     void pressMenuButton(MenuButton button);
+    // A key that counts on the window.
+    void pressKey(WindowId id, const KeyPress& key);
     // The open board that may take a click or a key now, if any.
     [[nodiscard]] OpenBoard* playable(WindowId board);
     // Frees the windows closed in the event just done and ends the run with no window open.
@@ -90,6 +98,7 @@ private:
 
     FrontEnd& frontEnd_;
     Generator generator_;
+    RandomSource& random_;
     WindowVariables variables_;
     HandleSource handles_;
     Navigation navigation_{*this};

@@ -23,7 +23,7 @@ Handle MemoryBoard::cellPictureHandle(CellIndex cell) const {
 }
 
 Handle MemoryBoard::imagePictureHandle(Image image) const {
-    return image == Image::Cross ? kCrossHandle : kNoughtHandle;
+    return images_.handleOf(image);
 }
 
 void MemoryBoard::setCellEnabled(CellIndex cell, bool enabled) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "board/image_list.h"
 
 namespace kvarnely {
 
@@ -17,6 +18,8 @@ public:
     static constexpr Handle kNoughtHandle = 202;
 
     MemoryBoard() = default;
+    // With the handles of that image list for the two pictures.
+    explicit MemoryBoard(const ImageList& images) : images_(images) {}
     // "X" player, "O" computer, anything else empty, in cell order: "XX.O....." is
     // player on 0 and 1, computer on 3. Marked cells are disabled.
     explicit MemoryBoard(std::string_view cells);
@@ -37,6 +40,7 @@ private:
         Handle picture = 0;
         bool enabled = true;
     };
+    ImageList images_{kCrossHandle, kNoughtHandle};
     std::array<Cell, kCellCount> cells_{};
     std::string label1_;
     std::string label2_;

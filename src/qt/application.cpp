@@ -33,18 +33,18 @@ void Application::start() {
     program_.start();
 }
 
-BannerLabel& Application::createMenu() {
-    auto* menu = new MenuView;
-    connect(menu, &MenuView::buttonClicked, this,
-            [this](MenuButton button) { program_.menuButton(button); });
-    connect(menu, &MenuView::controlNamedFocused, this,
-            [this](std::string_view control) { program_.menuControlFocused(control); });
-    track(WindowId::Form3, menu);
-    return menu->panel().line();
-}
-
-BoardControls Application::createBoard(WindowId board, const kvarnely::ImageList& images) {
-    auto* view = new BoardView(toQString(windowName(board)), boardDesign(board), images);
+void Application::createWindow(WindowId id) {
+    if (id == WindowId::Form3) {
+        auto* menu = new MenuView;
+        connect(menu, &MenuView::buttonClicked, this,
+                [this](MenuButton button) { program_.menuButton(button); });
+        connect(menu, &MenuView::controlNamedFocused, this,
+                [this](std::string_view control) { program_.menuControlFocused(control); });
+        track(WindowId::Form3, menu);
+        return;
+    }
+    const WindowId board = id;
+    auto* view = new BoardView(toQString(windowName(board)), boardDesign(board));
     connect(view, &BoardView::cellPressed, this, [this, board](CellIndex cell, EventTime time) {
         program_.cellPressed(board, cell, time);
     });
@@ -55,7 +55,6 @@ BoardControls Application::createBoard(WindowId board, const kvarnely::ImageList
     connect(view, &BoardView::cellFocused, this,
             [this, board](CellIndex cell) { program_.cellFocused(board, cell); });
     track(board, view);
-    return {*view, view->panel().line()};
 }
 
 void Application::track(WindowId id, ToolWindow* window) {
@@ -96,6 +95,26 @@ void Application::restoreWindow(WindowId id) {
     windows_[slot(id)]->restore();
 }
 
+void Application::showCellPicture(WindowId board, CellIndex cell, Image image) {
+    this->board(board).showPicture(cell, image);
+}
+
+void Application::enableCell(WindowId board, CellIndex cell, bool enabled) {
+    this->board(board).enableCell(cell, enabled);
+}
+
+void Application::showLabelText(WindowId board, MoveLabel label, std::string_view text) {
+    this->board(board).showLabelText(label, toQString(text));
+}
+
+void Application::placeLine(WindowId id, float left, float top) {
+    line(id).place(left, top);
+}
+
+void Application::showLine(WindowId id, bool visible) {
+    line(id).setVisible(visible);
+}
+
 void Application::focusCell(WindowId board, CellIndex cell) {
     this->board(board).focusCell(cell);
 }
@@ -122,6 +141,10 @@ BoardView& Application::board(WindowId id) const {
 
 MenuView& Application::menu() const {
     return *static_cast<MenuView*>(windows_[slot(WindowId::Form3)].data());
+}
+
+BannerText& Application::line(WindowId id) const {
+    return id == WindowId::Form3 ? menu().panel().line() : board(id).panel().line();
 }
 
 }  // namespace kvarnely::qt

@@ -13,6 +13,7 @@
 
 namespace kvarnely::qt {
 
+class BannerText;
 class BoardView;
 class MenuView;
 
@@ -31,12 +32,16 @@ public:
     void start();
     [[nodiscard]] bool ended() const { return program_.ended(); }
 
-    BannerLabel& createMenu() override;
-    BoardControls createBoard(WindowId board, const kvarnely::ImageList& images) override;
+    void createWindow(WindowId id) override;
     void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override;
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override;
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override;
+    void placeLine(WindowId id, float left, float top) override;
+    void showLine(WindowId id, bool visible) override;
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
@@ -47,6 +52,7 @@ private:
     void track(WindowId id, ToolWindow* window);
     [[nodiscard]] BoardView& board(WindowId id) const;
     [[nodiscard]] MenuView& menu() const;
+    [[nodiscard]] BannerText& line(WindowId id) const;
 
     MessageBox messageBox_;
     Program program_{*this};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/banner_panel.h"
 
+#include "banner/banner.h"
 #include "qt/pixels.h"
 #include "qt/shared_art.h"
 #include "qt/text.h"

@@ -10,10 +10,7 @@
 namespace kvarnely::qt {
 
 BannerText::BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* panel)
-    : label_(new QLabel(panel)),
-      origin_(origin),
-      left_(static_cast<float>(design.box.left)),
-      top_(static_cast<float>(design.box.top)) {
+    : label_(new QLabel(panel)), origin_(origin) {
     label_->setObjectName(toQString(design.name));
     label_->setText(toQString(design.text));
     label_->setFont(fontOf(design.font));
@@ -26,29 +23,15 @@ BannerText::BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* 
         palette.setColor(QPalette::WindowText, QColor(kBlue.red, kBlue.green, kBlue.blue));
         label_->setPalette(palette);
     }
-    place();
+    place(static_cast<float>(design.box.left), static_cast<float>(design.box.top));
 }
 
-void BannerText::setLeft(float twips) {
-    left_ = twips;
-    place();
-}
-
-void BannerText::setTop(float twips) {
-    top_ = twips;
-    place();
-}
-
-bool BannerText::visible() const {
-    return !label_->isHidden();
+void BannerText::place(float left, float top) {
+    label_->move(origin_ + QPoint(pixels(left), pixels(top)));
 }
 
 void BannerText::setVisible(bool visible) {
     label_->setVisible(visible);
-}
-
-void BannerText::place() {
-    label_->move(origin_ + QPoint(pixels(left_), pixels(top_)));
 }
 
 }  // namespace kvarnely::qt

@@ -4,34 +4,24 @@
 #include <QLabel>
 #include <QPoint>
 
-#include "banner/banner.h"
 #include "design/banner_design.h"
 
 namespace kvarnely::qt {
 
-// A label on a banner panel as the animations see it. Its place is kept in twips exactly as
-// set; pixels are worked out only to move the widget.
-class BannerText final : public BannerLabel {
+// A label on a banner panel, drawn where it is told, in twips from the panel's inner corner.
+class BannerText final {
 public:
     // origin: the panel's inner top-left corner, which the design's places count from.
     BannerText(const BannerLabelDesign& design, QPoint origin, QWidget* panel);
 
-    [[nodiscard]] float left() const override { return left_; }
-    void setLeft(float twips) override;
-    [[nodiscard]] float top() const override { return top_; }
-    void setTop(float twips) override;
-    [[nodiscard]] bool visible() const override;
-    void setVisible(bool visible) override;
+    void place(float left, float top);
+    void setVisible(bool visible);
 
     [[nodiscard]] QLabel& label() const { return *label_; }
 
 private:
-    void place();
-
     QLabel* label_;  // owned by the panel
     QPoint origin_;
-    float left_;
-    float top_;
 };
 
 }  // namespace kvarnely::qt

@@ -22,11 +22,9 @@ QLabel* makeMoveLabel(const QString& name, TwipPoint place, QWidget* parent) {
 
 }  // namespace
 
-BoardView::BoardView(const QString& name, const BoardDesign& design,
-                     const kvarnely::ImageList& images)
+BoardView::BoardView(const QString& name, const BoardDesign& design)
     : ToolWindow(name, toQString(kBoardCaption), pixelSize(design.clientWidth, design.clientHeight),
                  design.banner.timerIntervalMs),
-      ImageList1_(images),
       Label1_(makeMoveLabel(QStringLiteral("Label1"), design.label1, this)),
       Label2_(makeMoveLabel(QStringLiteral("Label2"), design.label2, this)),
       Picture2_(new BannerPanel(design.banner, this)),
@@ -56,37 +54,20 @@ BoardView::BoardView(const QString& name, const BoardDesign& design,
     Picture2_->raise();
 }
 
-void BoardView::setCellPicture(CellIndex cell, Image image) {
-    const ListImage& listImage = ImageList1_.ListImages(static_cast<int>(image));
-    this->cell(cell).setPicture(listImage.picture, listImage.handle);
+void BoardView::showPicture(CellIndex cell, Image image) {
+    this->cell(cell).setPicture(ImageList1_.ListImages(static_cast<int>(image)));
 }
 
-Handle BoardView::cellPictureHandle(CellIndex cell) const {
-    return this->cell(cell).pictureHandle();
-}
-
-Handle BoardView::imagePictureHandle(Image image) const {
-    return ImageList1_.ListImages(static_cast<int>(image)).handle;
-}
-
-void BoardView::setCellEnabled(CellIndex cell, bool enabled) {
+void BoardView::enableCell(CellIndex cell, bool enabled) {
     this->cell(cell).setCellEnabled(enabled);
 }
 
-bool BoardView::cellEnabled(CellIndex cell) const {
-    return this->cell(cell).cellEnabled();
-}
-
 // The labels size themselves to their text, growing to the right.
-void BoardView::setLabelText(MoveLabel label, const std::string& text) {
+void BoardView::showLabelText(MoveLabel label, const QString& text) {
     QLabel& target = moveLabel(label);
-    target.setText(QString::fromStdString(text));
+    target.setText(text);
     const int textWidth = target.fontMetrics().horizontalAdvance(target.text());
     target.resize(std::max(pixels(kMoveLabelEmptyWidth), textWidth), target.height());
-}
-
-std::string BoardView::labelText(MoveLabel label) const {
-    return moveLabel(label).text().toStdString();
 }
 
 void BoardView::focusCell(CellIndex cell) {

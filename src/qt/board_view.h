@@ -17,20 +17,17 @@
 namespace kvarnely::qt {
 
 // A board window built from its design: nine cells, the two move labels out of sight, the banner
-// panel, and the image list with the marks. The game reaches it only as a Board.
-class BoardView final : public ToolWindow, public Board {
+// panel, and the image list with the marks. It draws what it is told and reports its cells'
+// presses, releases and focus.
+class BoardView final : public ToolWindow {
     Q_OBJECT
 
 public:
-    BoardView(const QString& name, const BoardDesign& design, const kvarnely::ImageList& images);
+    BoardView(const QString& name, const BoardDesign& design);
 
-    void setCellPicture(CellIndex cell, Image image) override;
-    [[nodiscard]] Handle cellPictureHandle(CellIndex cell) const override;
-    [[nodiscard]] Handle imagePictureHandle(Image image) const override;
-    void setCellEnabled(CellIndex cell, bool enabled) override;
-    [[nodiscard]] bool cellEnabled(CellIndex cell) const override;
-    void setLabelText(MoveLabel label, const std::string& text) override;
-    [[nodiscard]] std::string labelText(MoveLabel label) const override;
+    void showPicture(CellIndex cell, Image image);
+    void enableCell(CellIndex cell, bool enabled);
+    void showLabelText(MoveLabel label, const QString& text);
 
     [[nodiscard]] CellWidget& cell(CellIndex cell) const;
     [[nodiscard]] QLabel& moveLabel(MoveLabel label) const;

@@ -11,11 +11,6 @@ CellWidget::CellWidget(QWidget* parent) : PictureBox(parent) {
     setFocusMark(FocusMark::UnderPicture);
 }
 
-void CellWidget::setPicture(const QPixmap& picture, Handle handle) {
-    PictureBox::setPicture(picture);
-    handle_ = handle;
-}
-
 // A screen reader hears a cell that no longer takes clicks as unavailable.
 void CellWidget::setCellEnabled(bool enabled) {
     if (enabled == enabled_) {

@@ -4,23 +4,20 @@
 #include <QPoint>
 
 #include "app/input.h"
-#include "board/board.h"
 #include "qt/picture_box.h"
 
 namespace kvarnely::qt {
 
-// A board cell: a picture box that remembers which picture handle it was given and keeps the
-// enabled flag the program reads; the flag never changes how the cell looks, and a screen reader
-// hears it. It reports the left button's presses and releases as they come.
+// A board cell: a picture box that shows whether it takes clicks to a screen reader alone, never
+// in its look. It reports the left button's presses and releases as they come.
 class CellWidget final : public PictureBox {
     Q_OBJECT
 
 public:
     explicit CellWidget(QWidget* parent = nullptr);
 
-    void setPicture(const QPixmap& picture, Handle handle);
-    [[nodiscard]] Handle pictureHandle() const { return handle_; }
     void setCellEnabled(bool enabled);
+    // What a screen reader is told.
     [[nodiscard]] bool cellEnabled() const { return enabled_; }
 
 signals:
@@ -33,7 +30,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    Handle handle_ = 0;
     bool enabled_ = true;
 };
 

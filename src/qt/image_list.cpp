@@ -5,11 +5,9 @@
 
 namespace kvarnely::qt {
 
-ImageList::ImageList(const kvarnely::ImageList& handles)
-    : images_{ListImage{crossPicture(), handles.ListImages(1)},
-              ListImage{noughtPicture(), handles.ListImages(2)}} {}
+ImageList::ImageList() : images_{crossPicture(), noughtPicture()} {}
 
-const ListImage& ImageList::ListImages(int index) const {
+const QPixmap& ImageList::ListImages(int index) const {
     return images_.at(static_cast<std::size_t>(index - 1));
 }
 

@@ -4,28 +4,18 @@
 #include <QPixmap>
 #include <array>
 
-#include "board/board.h"
-#include "board/image_list.h"
-
 namespace kvarnely::qt {
 
-// One picture of an image list, with the handle the window system reports for it.
-struct ListImage {
-    QPixmap picture;
-    Handle handle = 0;
-};
-
 // A board's list of mark images, counted from 1 like the one the game was drawn with: the cross,
-// then the nought, with the handles the program gave the list. The lists share the pictures
-// themselves, made once for the run.
+// then the nought. The lists share the pictures themselves, made once for the run.
 class ImageList {
 public:
-    explicit ImageList(const kvarnely::ImageList& handles);
+    ImageList();
 
-    [[nodiscard]] const ListImage& ListImages(int index) const;
+    [[nodiscard]] const QPixmap& ListImages(int index) const;
 
 private:
-    std::array<ListImage, 2> images_;
+    std::array<QPixmap, 2> images_;
 };
 
 }  // namespace kvarnely::qt

@@ -4,6 +4,7 @@
 #include "app/art_scale.h"
 #include "app/placement.h"
 #include "design/menu_design.h"
+#include "web/controls.h"
 #include "web/page.h"
 
 namespace kvarnely::web {
@@ -14,21 +15,11 @@ std::size_t slot(WindowId id) {
     return static_cast<std::size_t>(id);
 }
 
-// The window is built from its design before its panel goes on it.
-WindowId built(WindowId id) {
-    const WindowDesign design = windowDesign(id);
-    page::createWindow(id, design, {pixelsAt(design.clientWidth), pixelsAt(design.clientHeight)});
-    return id;
-}
-
 }  // namespace
 
-Application::Window::Window(WindowId id, bool focusablePanel)
-    : panel(built(id), windowDesign(id).banner, focusablePanel) {}
-
 Application::~Application() {
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
-        if (windows_[i] != nullptr) {
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        if (built_[i]) {
             page::removeWindow(static_cast<WindowId>(i));
         }
     }
@@ -38,25 +29,24 @@ void Application::start() {
     program_.start();
 }
 
-BannerLabel& Application::createMenu() {
-    auto window = std::make_unique<Window>(WindowId::Form3, true);
-    for (const ButtonDesign& design : kMenuButtons) {
-        page::addButton(WindowId::Form3, design.name, design.caption, pixelBox(design.box),
-                        design.showsIcon ? "exit" : "", kButtonIconSize);
+// The window is built from its design: its frame, its banner panel, then its buttons or cells.
+void Application::createWindow(WindowId id) {
+    const WindowDesign design = windowDesign(id);
+    page::createWindow(id, design, {pixelsAt(design.clientWidth), pixelsAt(design.clientHeight)});
+    const bool menu = id == WindowId::Form3;
+    addPanel(id, design.banner, menu);
+    if (menu) {
+        for (const ButtonDesign& button : kMenuButtons) {
+            page::addButton(id, button.name, button.caption, pixelBox(button.box),
+                            button.showsIcon ? "exit" : "", kButtonIconSize);
+        }
+    } else {
+        for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+            page::addCell(id, cell, pixelBox(cellRect(cell)), kMarkSize);
+        }
     }
-    page::startTimer(WindowId::Form3, kMenuBanner.timerIntervalMs);
-    BannerLabel& line = window->panel.line;
-    windows_[slot(WindowId::Form3)] = std::move(window);
-    return line;
-}
-
-BoardControls Application::createBoard(WindowId board, const ImageList& images) {
-    auto window = std::make_unique<Window>(board, false);
-    window->board = std::make_unique<PageBoard>(board, images);
-    page::startTimer(board, boardDesign(board).banner.timerIntervalMs);
-    const BoardControls controls{*window->board, window->panel.line};
-    windows_[slot(board)] = std::move(window);
-    return controls;
+    page::startTimer(id, design.banner.timerIntervalMs);
+    built_[slot(id)] = true;
 }
 
 // The page's windows are no windows to a screen reader: the name is said in the window's
@@ -67,20 +57,17 @@ void Application::showWindow(WindowId id, std::string_view name) {
     page::announce(id, name);
 }
 
-// The page takes the window away with its timer at once; the controls it was drawn with go once
-// the handler that closed it has returned.
+// The page takes the window away with its timer.
 void Application::destroyWindow(WindowId id) {
-    std::unique_ptr<Window>& window = windows_[slot(id)];
-    if (window == nullptr) {
-        return;
+    if (built_[slot(id)]) {
+        page::removeWindow(id);
+        built_[slot(id)] = false;
     }
-    page::removeWindow(id);
-    retired_.push_back(std::move(window));
 }
 
 // The run is over: the windows still open go with it, as a program's do when it exits.
 void Application::endProgram() {
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
+    for (std::size_t i = 0; i < built_.size(); ++i) {
         destroyWindow(static_cast<WindowId>(i));
     }
     page::showEnded();
@@ -88,6 +75,26 @@ void Application::endProgram() {
 
 // A page has no minimised windows.
 void Application::restoreWindow(WindowId /*id*/) {}
+
+void Application::showCellPicture(WindowId board, CellIndex cell, Image image) {
+    page::markCell(board, cell, image == Image::Cross ? "cross" : "nought");
+}
+
+void Application::enableCell(WindowId board, CellIndex cell, bool enabled) {
+    page::enableCell(board, cell, enabled);
+}
+
+// The move labels never show.
+void Application::showLabelText(WindowId /*board*/, MoveLabel /*label*/,
+                                std::string_view /*text*/) {}
+
+void Application::placeLine(WindowId id, float left, float top) {
+    page::placeLabel(id, windowDesign(id).banner.line.name, pixelsAt(left), pixelsAt(top));
+}
+
+void Application::showLine(WindowId id, bool visible) {
+    page::showLabel(id, windowDesign(id).banner.line.name, visible);
+}
 
 void Application::focusCell(WindowId board, CellIndex cell) {
     page::focusCell(board, cell);
@@ -110,15 +117,11 @@ void Application::showMessage(WindowId board, std::string_view text) {
 }
 
 void Application::relayout() {
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
-        if (windows_[i] != nullptr) {
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        if (built_[i]) {
             place(static_cast<WindowId>(i));
         }
     }
-}
-
-void Application::eventDone() {
-    retired_.clear();
 }
 
 // Centred in the page like a window on its screen, and brought down to fit a page narrower or

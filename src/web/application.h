@@ -2,11 +2,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <vector>
 
 #include "app/program.h"
-#include "web/controls.h"
 
 namespace kvarnely::web {
 
@@ -24,15 +21,17 @@ public:
     [[nodiscard]] Program& program() { return program_; }
     // The page's size or the screen's density changed: the open window is placed and drawn anew.
     void relayout();
-    // The event the page reported is done: the windows closed during it go.
-    void eventDone();
 
-    BannerLabel& createMenu() override;
-    BoardControls createBoard(WindowId board, const ImageList& images) override;
+    void createWindow(WindowId id) override;
     void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override;
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override;
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override;
+    void placeLine(WindowId id, float left, float top) override;
+    void showLine(WindowId id, bool visible) override;
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
@@ -40,18 +39,9 @@ public:
     void showMessage(WindowId board, std::string_view text) override;
 
 private:
-    struct Window {
-        Window(WindowId id, bool focusablePanel);
-
-        PagePanel panel;
-        std::unique_ptr<PageBoard> board;
-    };
-
     void place(WindowId id);
 
-    std::array<std::unique_ptr<Window>, 4> windows_;  // by WindowId
-    std::vector<std::unique_ptr<Window>> retired_;    // closed, freed once the event is done
-    // Last, so that it goes first: its windows' handlers hold on to the controls above.
+    std::array<bool, 4> built_{};  // by WindowId: the page has the window
     Program program_{*this};
 };
 

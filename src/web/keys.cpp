@@ -45,23 +45,4 @@ KeyPress keyPress(std::string_view key, bool shift, bool control, bool alt, bool
     return press;
 }
 
-// With Ctrl, Alt or the logo key held the arrows and Tab are the browser's shortcuts (back,
-// forward, the tabs) and stay so; Space and Return would still press the focused button.
-bool keptFromBrowser(const KeyPress& press) {
-    switch (press.key) {
-        case Key::Space:
-        case Key::Return:
-            return true;
-        case Key::Up:
-        case Key::Down:
-        case Key::Left:
-        case Key::Right:
-        case Key::Tab:
-            return !press.control && !press.alt && !press.meta;
-        case Key::Other:
-            break;
-    }
-    return false;
-}
-
 }  // namespace kvarnely::web

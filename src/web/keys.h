@@ -11,8 +11,4 @@ namespace kvarnely::web {
 [[nodiscard]] KeyPress keyPress(std::string_view key, bool shift, bool control, bool alt, bool meta,
                                 bool repeat);
 
-// Whether the browser must leave this key alone: its own Tab, arrows and button activation would
-// move the focus or press a button behind the program's back.
-[[nodiscard]] bool keptFromBrowser(const KeyPress& press);
-
 }  // namespace kvarnely::web

@@ -24,20 +24,10 @@ std::unique_ptr<Application>& run() {
     return application;
 }
 
-int eventsRunning = 0;
-
-// The page may report an event from inside another (a focus moved by the program is reported
-// back at once); the windows closed go once the outermost is done.
 template <typename Handler>
 void report(Handler handler) {
-    Application* application = run().get();
-    if (application == nullptr) {
-        return;
-    }
-    ++eventsRunning;
-    handler(application->program());
-    if (--eventsRunning == 0) {
-        application->eventDone();
+    if (Application* application = run().get(); application != nullptr) {
+        handler(application->program());
     }
 }
 
@@ -74,9 +64,6 @@ extern "C" {
 
 // A fresh run: a new program, its generator from its start, the menu open.
 EMSCRIPTEN_KEEPALIVE void kv_start() {
-    if (eventsRunning != 0) {
-        return;
-    }
     run().reset();
     run() = std::make_unique<Application>();
     report([](Program&) { run()->start(); });
@@ -104,32 +91,32 @@ EMSCRIPTEN_KEEPALIVE void kv_cell_released(int id, int over, double time) {
     });
 }
 
-// A screen reader clicked the cell, with no pointer: a press and a release on it at once.
-EMSCRIPTEN_KEEPALIVE void kv_cell_clicked(int id, int cell, double time) {
+// A screen reader clicked the cell, with no pointer.
+EMSCRIPTEN_KEEPALIVE void kv_cell_clicked(int id, int cell, double /*time*/) {
     if (!known(id, cell)) {
         return;
     }
     report([&](Program& program) {
-        program.cellPressed(window(id), static_cast<CellIndex>(cell), eventTime(time));
-        program.cellReleased(window(id), static_cast<CellIndex>(cell), eventTime(time));
+        program.cellClicked(window(id), static_cast<CellIndex>(cell));
     });
 }
 
-// Gives back whether the page must keep the key from the browser.
+// Gives back whether the program took the key, which the page then keeps from the browser.
 EMSCRIPTEN_KEEPALIVE int kv_key_down(int id, const char* key, int shift, int control, int alt,
                                      int meta, int repeat) {
     const kvarnely::KeyPress press =
         kvarnely::web::keyPress(key, shift != 0, control != 0, alt != 0, meta != 0, repeat != 0);
-    if (!known(id)) {
-        return 0;
+    bool used = false;
+    if (known(id)) {
+        report([&](Program& program) { used = program.keyPressed(window(id), press); });
     }
-    report([&](Program& program) { program.keyPressed(window(id), press); });
-    return kvarnely::web::keptFromBrowser(press) ? 1 : 0;
+    return used ? 1 : 0;
 }
 
-// Whether the key going up must be kept from the browser, which presses a button on it.
+// Whether the key going up is one the program takes, which the page then keeps from the browser
+// (that presses a button on it).
 EMSCRIPTEN_KEEPALIVE int kv_key_up(const char* key, int control, int alt, int meta) {
-    return kvarnely::web::keptFromBrowser(
+    return kvarnely::usesKey(
                kvarnely::web::keyPress(key, false, control != 0, alt != 0, meta != 0, false))
                ? 1
                : 0;

@@ -18,8 +18,8 @@ bool isSelf(const VARIANT& child) {
 // other question goes to Windows' object as it is.
 class SpokenAccessible final : public IAccessible {
 public:
-    SpokenAccessible(IAccessible* standard, Spoken spoken)
-        : standard_(standard), spoken_(std::move(spoken)) {}
+    SpokenAccessible(IAccessible* standard, HWND window, Spoken spoken)
+        : standard_(standard), window_(window), spoken_(std::move(spoken)) {}
     ~SpokenAccessible() { standard_->Release(); }
     SpokenAccessible(const SpokenAccessible&) = delete;
     SpokenAccessible& operator=(const SpokenAccessible&) = delete;
@@ -101,7 +101,11 @@ public:
         return standard_->get_accDescription(child, description);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return standard_->get_accState(child, state);
+        const HRESULT result = standard_->get_accState(child, state);
+        if (SUCCEEDED(result) && spoken_.unavailable && isSelf(child) && state->vt == VT_I4) {
+            state->lVal |= STATE_SYSTEM_UNAVAILABLE;
+        }
+        return result;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return standard_->get_accHelp(child, help);
@@ -134,7 +138,12 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(LONG left, LONG top, VARIANT* child) override {
         return standard_->accHitTest(left, top, child);
     }
+    // Posted, not sent: the reader may ask from another thread, and the window may be gone by
+    // the time the message would arrive, which then goes nowhere.
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        if (spoken_.pressed && isSelf(child)) {
+            return PostMessageW(window_, *spoken_.pressed, 0, 0) != 0 ? S_OK : E_FAIL;
+        }
         return standard_->accDoDefaultAction(child);
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
@@ -146,6 +155,7 @@ public:
 
 private:
     IAccessible* standard_;
+    HWND window_;
     Spoken spoken_;
     ULONG references_ = 1;
 };
@@ -163,7 +173,7 @@ LRESULT accessibleObject(HWND window, WPARAM wParam, LPARAM lParam, const Spoken
         standard == nullptr) {
         return 0;
     }
-    auto* answer = new (std::nothrow) SpokenAccessible(standard, spoken);
+    auto* answer = new (std::nothrow) SpokenAccessible(standard, window, spoken);
     if (answer == nullptr) {
         standard->Release();
         return 0;

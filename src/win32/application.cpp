@@ -84,19 +84,18 @@ BoardView& Application::board(WindowId id) const {
     return static_cast<BoardView&>(*windows_[slot(id)]);
 }
 
-BannerLabel& Application::createMenu() {
-    auto menu = std::make_unique<MenuView>(*this);
-    menu_ = menu.get();
-    BannerLabel& line = menu->line();
-    windows_[slot(WindowId::Form3)] = std::move(menu);
-    return line;
+void Application::createWindow(WindowId id) {
+    if (id == WindowId::Form3) {
+        auto menu = std::make_unique<MenuView>(*this);
+        menu_ = menu.get();
+        windows_[slot(id)] = std::move(menu);
+    } else {
+        windows_[slot(id)] = std::make_unique<BoardView>(*this, id);
+    }
 }
 
-BoardControls Application::createBoard(WindowId board, const ImageList& images) {
-    auto view = std::make_unique<BoardView>(*this, board, images);
-    const BoardControls controls{*view, view->line()};
-    windows_[slot(board)] = std::move(view);
-    return controls;
+PanelLabel& Application::line(WindowId id) const {
+    return id == WindowId::Form3 ? menu_->line() : board(id).line();
 }
 
 void Application::showWindow(WindowId id, std::string_view name) {
@@ -121,6 +120,26 @@ void Application::endProgram() {
 
 void Application::restoreWindow(WindowId id) {
     windows_[slot(id)]->restore();
+}
+
+void Application::showCellPicture(WindowId board, CellIndex cell, Image image) {
+    this->board(board).showPicture(cell, image);
+}
+
+void Application::enableCell(WindowId board, CellIndex cell, bool enabled) {
+    this->board(board).enableCell(cell, enabled);
+}
+
+// The move labels never show.
+void Application::showLabelText(WindowId /*board*/, MoveLabel /*label*/,
+                                std::string_view /*text*/) {}
+
+void Application::placeLine(WindowId id, float left, float top) {
+    line(id).place(left, top);
+}
+
+void Application::showLine(WindowId id, bool visible) {
+    line(id).setVisible(visible);
 }
 
 void Application::focusCell(WindowId board, CellIndex cell) {

@@ -17,6 +17,7 @@ namespace kvarnely::win32 {
 
 class BoardView;
 class MenuView;
+class PanelLabel;
 
 // The Windows program for one run: it builds the windows for the program, runs the message loop
 // that turns their messages into the program's calls, and shows what the program asks for.
@@ -34,12 +35,16 @@ public:
     [[nodiscard]] const Screen& screen() const { return screen_; }
     [[nodiscard]] Resources& resources() { return resources_; }
 
-    BannerLabel& createMenu() override;
-    BoardControls createBoard(WindowId board, const ImageList& images) override;
+    void createWindow(WindowId id) override;
     void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
     void restoreWindow(WindowId id) override;
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override;
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override;
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override;
+    void placeLine(WindowId id, float left, float top) override;
+    void showLine(WindowId id, bool visible) override;
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
@@ -52,6 +57,7 @@ private:
     // Reports a key message of one of the program's windows; false for any other message.
     [[nodiscard]] bool keyMessage(const MSG& message);
     [[nodiscard]] BoardView& board(WindowId id) const;
+    [[nodiscard]] PanelLabel& line(WindowId id) const;
 
     Screen screen_;
     Resources resources_;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "banner/banner.h"
 #include "win32/text.h"
 
 namespace kvarnely::win32 {
@@ -15,13 +16,9 @@ PanelLabel::PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Reso
       left_(static_cast<float>(design.box.left)),
       top_(static_cast<float>(design.box.top)) {}
 
-void PanelLabel::setLeft(float twips) {
-    left_ = twips;
-    panel_.changed();
-}
-
-void PanelLabel::setTop(float twips) {
-    top_ = twips;
+void PanelLabel::place(float left, float top) {
+    left_ = left;
+    top_ = top;
     panel_.changed();
 }
 

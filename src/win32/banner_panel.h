@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "banner/banner.h"
 #include "design/banner_design.h"
 #include "win32/resources.h"
 #include "win32/window.h"
@@ -14,17 +13,13 @@ namespace kvarnely::win32 {
 class BannerPanel;
 
 // A label on a banner panel: no window of its own, drawn by the panel with a transparent
-// background. Its place is kept in twips exactly as set; pixels are worked out only to draw it.
-class PanelLabel final : public BannerLabel {
+// background where it is told, in twips from the panel's inner corner.
+class PanelLabel final {
 public:
     PanelLabel(const BannerLabelDesign& design, BannerPanel& panel, Resources& resources);
 
-    [[nodiscard]] float left() const override { return left_; }
-    void setLeft(float twips) override;
-    [[nodiscard]] float top() const override { return top_; }
-    void setTop(float twips) override;
-    [[nodiscard]] bool visible() const override { return visible_; }
-    void setVisible(bool visible) override;
+    void place(float left, float top);
+    void setVisible(bool visible);
 
     void draw(HDC dc, const Screen& screen) const;
 

@@ -20,8 +20,7 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 
 }  // namespace
 
-BoardView::BoardView(Application& application, WindowId id, const ImageList& images)
-    : ToolWindow(application, id), ImageList1_(images) {
+BoardView::BoardView(Application& application, WindowId id) : ToolWindow(application, id) {
     const BoardDesign& design = boardDesign(id);
     for (CellIndex i = 0; i < kCellCount; ++i) {
         Picture1_[static_cast<std::size_t>(i)] = std::make_unique<CellWindow>(
@@ -40,6 +39,11 @@ BoardView::BoardView(Application& application, WindowId id, const ImageList& ima
                                    if (live()) {
                                        application_.program().cellFocused(id_, i);
                                    }
+                               },
+                               [this, i] {
+                                   if (live()) {
+                                       application_.program().cellClicked(id_, i);
+                                   }
                                }});
     }
     Picture2_ =
@@ -57,32 +61,12 @@ CellWindow& BoardView::cell(CellIndex cell) const {
     return *Picture1_.at(static_cast<std::size_t>(cell));
 }
 
-void BoardView::setCellPicture(CellIndex cell, Image image) {
-    this->cell(cell).setPicture(application_.resources().mark(image), ImageList1_.handleOf(image));
+void BoardView::showPicture(CellIndex cell, Image image) {
+    this->cell(cell).setPicture(application_.resources().mark(image));
 }
 
-Handle BoardView::cellPictureHandle(CellIndex cell) const {
-    return this->cell(cell).pictureHandle();
-}
-
-Handle BoardView::imagePictureHandle(Image image) const {
-    return ImageList1_.handleOf(image);
-}
-
-void BoardView::setCellEnabled(CellIndex cell, bool enabled) {
-    this->cell(cell).setCellEnabled(enabled);
-}
-
-bool BoardView::cellEnabled(CellIndex cell) const {
-    return this->cell(cell).cellEnabled();
-}
-
-void BoardView::setLabelText(MoveLabel label, const std::string& text) {
-    (label == MoveLabel::Label1 ? Label1_ : Label2_) = text;
-}
-
-std::string BoardView::labelText(MoveLabel label) const {
-    return label == MoveLabel::Label1 ? Label1_ : Label2_;
+void BoardView::enableCell(CellIndex cell, bool enabled) {
+    this->cell(cell).setAvailable(enabled);
 }
 
 void BoardView::focusCell(CellIndex cell) {

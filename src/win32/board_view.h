@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "board/image_list.h"
 #include "design/board_design.h"
 #include "win32/banner_panel.h"
 #include "win32/cell_window.h"
@@ -16,25 +15,20 @@
 
 namespace kvarnely::win32 {
 
-// A board window built from its design: nine cells, the banner panel, the two move labels
-// (texts only: they never show), the line a screen reader is told the computer's replies on and
-// the image list with the marks. The game reaches it only as a Board; the cells' presses,
-// releases and focus go to the program as they come.
-static_assert(!kMoveLabelsShown, "the move labels are kept as texts only");
+// A board window built from its design: nine cells, the banner panel and the line a screen
+// reader is told the moves on; the move labels never show, so there is nothing of them to draw.
+// It draws what it is told; the cells' presses, releases and focus go to the program as they
+// come.
+static_assert(!kMoveLabelsShown, "the move labels are never drawn");
 
-class BoardView final : public ToolWindow, public Board {
+class BoardView final : public ToolWindow {
 public:
-    BoardView(Application& application, WindowId id, const ImageList& images);
+    BoardView(Application& application, WindowId id);
 
-    void setCellPicture(CellIndex cell, Image image) override;
-    [[nodiscard]] Handle cellPictureHandle(CellIndex cell) const override;
-    [[nodiscard]] Handle imagePictureHandle(Image image) const override;
-    void setCellEnabled(CellIndex cell, bool enabled) override;
-    [[nodiscard]] bool cellEnabled(CellIndex cell) const override;
-    void setLabelText(MoveLabel label, const std::string& text) override;
-    [[nodiscard]] std::string labelText(MoveLabel label) const override;
+    void showPicture(CellIndex cell, Image image);
+    void enableCell(CellIndex cell, bool enabled);
 
-    [[nodiscard]] BannerLabel& line() { return Picture2_->line(); }
+    [[nodiscard]] PanelLabel& line() { return Picture2_->line(); }
 
     void focusCell(CellIndex cell);
     void nameCell(CellIndex cell, std::string_view name);
@@ -51,11 +45,8 @@ private:
     // The cell whose box holds the point of the board's client area, if any.
     [[nodiscard]] std::optional<CellIndex> cellAt(POINT point) const;
 
-    ImageList ImageList1_;
     std::array<std::unique_ptr<CellWindow>, kCellCount> Picture1_;
     std::unique_ptr<BannerPanel> Picture2_;
-    std::string Label1_;
-    std::string Label2_;
     HWND spoken_ = nullptr;  // holds the latest announcement as its text, out of sight
     std::wstring message_;   // the judge's message on its way
 };

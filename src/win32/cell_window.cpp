@@ -10,15 +10,28 @@
 
 namespace kvarnely::win32 {
 
+namespace {
+
+// Posted by the cell's accessible object when a screen reader presses the cell.
+constexpr UINT kPressed = WM_APP + 2;
+
+}  // namespace
+
 CellWindow::CellWindow(HWND board, const RECT& box, int markSize, Events events)
     : board_(board), markSize_(markSize), events_(std::move(events)) {
     create(kCellClass, L"", WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE, box, board, L"a cell");
 }
 
-void CellWindow::setPicture(HICON picture, Handle handle) {
+void CellWindow::setPicture(HICON picture) {
     picture_ = picture;
-    handle_ = handle;
     InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void CellWindow::setAvailable(bool available) {
+    if (available != available_) {
+        available_ = available;
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 void CellWindow::setName(const std::wstring& name) {
@@ -59,12 +72,17 @@ LRESULT CellWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_GETOBJECT:
-            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam,
-                                                        {std::nullopt, ROLE_SYSTEM_PUSHBUTTON});
+            if (const LRESULT object =
+                    accessibleObject(hwnd(), wParam, lParam,
+                                     {std::nullopt, ROLE_SYSTEM_PUSHBUTTON, !available_, kPressed});
                 object != 0) {
                 return object;
             }
             break;
+        case kPressed:
+            // May close the board: nothing of this window is touched afterwards.
+            events_.clicked();
+            return 0;
         default:
             break;
     }

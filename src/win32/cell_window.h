@@ -11,9 +11,8 @@
 namespace kvarnely::win32 {
 
 // A board cell: a picture box with a sunken frame showing its mark unscaled from the inner
-// corner, cut off at the inner edge. It remembers the handle of the picture it was given and its
-// own enabled flag, which never changes its look. Its window text is its name for a screen
-// reader, who hears it as a button. It reports the left button going down and coming up (the
+// corner, cut off at the inner edge. Its window text is its name for a screen reader, who hears
+// it as a button, unavailable once taken, and may press it. It reports the left button going down and coming up (the
 // place in its board's client area), and getting the keyboard focus; it decides nothing.
 class CellWindow final : public Window {
 public:
@@ -21,14 +20,14 @@ public:
         std::function<void(EventTime)> pressed;
         std::function<void(POINT, EventTime)> released;
         std::function<void()> focused;
+        std::function<void()> clicked;  // by a screen reader
     };
 
     CellWindow(HWND board, const RECT& box, int markSize, Events events);
 
-    void setPicture(HICON picture, Handle handle);
-    [[nodiscard]] Handle pictureHandle() const { return handle_; }
-    void setCellEnabled(bool enabled) { enabled_ = enabled; }
-    [[nodiscard]] bool cellEnabled() const { return enabled_; }
+    void setPicture(HICON picture);
+    // Whether a screen reader hears the cell as one that takes clicks; its look stays the same.
+    void setAvailable(bool available);
     // Sets the name and tells screen readers that it changed.
     void setName(const std::wstring& name);
 
@@ -42,8 +41,7 @@ private:
     int markSize_;
     Events events_;
     HICON picture_ = nullptr;
-    Handle handle_ = 0;
-    bool enabled_ = true;
+    bool available_ = true;
 };
 
 }  // namespace kvarnely::win32

@@ -18,7 +18,7 @@ class MenuView final : public ToolWindow {
 public:
     explicit MenuView(Application& application);
 
-    [[nodiscard]] BannerLabel& line() { return Picture1_->line(); }
+    [[nodiscard]] PanelLabel& line() { return Picture1_->line(); }
     // Gives the control of that name the keyboard focus.
     void focusControl(std::string_view name);
 

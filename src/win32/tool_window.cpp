@@ -93,7 +93,7 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         // Named as the program says, not by its caption: a board's is blank.
         case WM_GETOBJECT:
-            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {name_, {}});
+            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {name_, {}, false, {}});
                 object != 0) {
                 return object;
             }

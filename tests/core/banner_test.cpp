@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "banner/memory_label.h"
 #include "board/memory_board.h"
 #include "fakes.h"
 #include "game/forms.h"
@@ -14,7 +15,6 @@
 namespace kvarnely {
 namespace {
 
-using testing::MemoryLabel;
 using testing::ScriptedRandom;
 
 TEST(MenuBanner, BlinksEveryTick) {

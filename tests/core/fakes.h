@@ -37,26 +37,6 @@ private:
     std::size_t taken_ = 0;
 };
 
-// A label that keeps its twips exactly, as the windows' labels do.
-class MemoryLabel final : public BannerLabel {
-public:
-    MemoryLabel(float left, float top) : left_(left), top_(top) {}
-    // Where the design puts it.
-    explicit MemoryLabel(const BannerLabelDesign& design)
-        : MemoryLabel(static_cast<float>(design.box.left), static_cast<float>(design.box.top)) {}
-    float left() const override { return left_; }
-    void setLeft(float twips) override { left_ = twips; }
-    float top() const override { return top_; }
-    void setTop(float twips) override { top_ = twips; }
-    bool visible() const override { return visible_; }
-    void setVisible(bool visible) override { visible_ = visible; }
-
-private:
-    float left_;
-    float top_;
-    bool visible_ = true;
-};
-
 inline std::string nameOf(WindowId id) {
     return std::string(windowName(id));
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "banner/memory_label.h"
 #include "board/cell_name.h"
 #include "board/memory_board.h"
 #include "design/window_design.h"
@@ -19,33 +20,25 @@
 namespace kvarnely {
 namespace {
 
-using testing::MemoryLabel;
 using testing::nameOf;
 using Log = std::vector<std::string>;
 
-// One window as the fake front end builds it: plain data, kept after it closes so that a test
-// can still look at it.
+// One window as the fake front end draws it, kept after it closes so that a test can still look
+// at it.
 struct FakeWindow {
     explicit FakeWindow(WindowId id) : line(windowDesign(id).banner.line) {}
-    MemoryBoard board;
+    MemoryBoard board;  // the pictures as the images drawn, the enabled flags, the move labels
     MemoryLabel line;
-    std::optional<ImageList> images;
     std::array<std::string, kCellCount> names;  // what a screen reader calls each cell
 };
 
-// A front end over plain data that logs what the program asks of it, but for the cells' names,
-// which it keeps.
+// A front end over plain data that logs what the program asks of it, but for what the windows
+// draw and the cells' names, which it keeps.
 class FakeFrontEnd final : public FrontEnd {
 public:
-    BannerLabel& createMenu() override {
-        log.emplace_back("create Form3");
-        return make(WindowId::Form3).line;
-    }
-    BoardControls createBoard(WindowId board, const ImageList& images) override {
-        log.push_back("create " + nameOf(board));
-        FakeWindow& window = make(board);
-        window.images = images;
-        return {window.board, window.line};
+    void createWindow(WindowId id) override {
+        log.push_back("create " + nameOf(id));
+        windows.emplace_back(id, std::make_unique<FakeWindow>(id));
     }
     void showWindow(WindowId id, std::string_view name) override {
         std::string entry = "show " + nameOf(id);
@@ -63,6 +56,20 @@ public:
     void destroyWindow(WindowId id) override { log.push_back("destroy " + nameOf(id)); }
     void endProgram() override { log.emplace_back("end"); }
     void restoreWindow(WindowId id) override { log.push_back("restore " + nameOf(id)); }
+    void showCellPicture(WindowId board, CellIndex cell, Image image) override {
+        latest(board).board.setCellPicture(cell, image);
+    }
+    void enableCell(WindowId board, CellIndex cell, bool enabled) override {
+        latest(board).board.setCellEnabled(cell, enabled);
+    }
+    void showLabelText(WindowId board, MoveLabel label, std::string_view text) override {
+        latest(board).board.setLabelText(label, std::string(text));
+    }
+    void placeLine(WindowId id, float left, float top) override {
+        latest(id).line.setLeft(left);
+        latest(id).line.setTop(top);
+    }
+    void showLine(WindowId id, bool visible) override { latest(id).line.setVisible(visible); }
     void focusCell(WindowId board, CellIndex cell) override {
         log.push_back("focus " + nameOf(board) + " " + std::to_string(cell));
     }
@@ -93,12 +100,6 @@ public:
     std::vector<std::string> shownAs;      // the names the windows were shown with, in turn
     std::function<void(WindowId)> onShow;  // runs inside showWindow
     std::vector<std::pair<WindowId, std::unique_ptr<FakeWindow>>> windows;
-
-private:
-    FakeWindow& make(WindowId id) {
-        windows.emplace_back(id, std::make_unique<FakeWindow>(id));
-        return *windows.back().second;
-    }
 };
 
 KeyPress key(Key which) {
@@ -190,18 +191,22 @@ TEST_F(Run, AFinishedGameWaitsForTheMessageToBeDismissedBeforeTheMenuComesBack) 
     EXPECT_FALSE(program.ended());
 }
 
-TEST_F(Run, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
+TEST(ScriptedRun, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
+    // The Novice's replies as drawn: the board comes to "XXOOOXXO.".
+    testing::ScriptedRandom random(testing::valuesFor({2, 3, 4, 7}));
+    FakeFrontEnd front;
+    Program program(front, random);
+    program.start();
     program.menuButton(MenuButton::Command4);
-    // The player's fifth cross fills the board: the silent end needs no message.
-    MemoryBoard& cells = board(WindowId::Form1);
-    const std::string_view before = "XXOOOXXO.";
-    for (CellIndex cell = 0; cell < 8; ++cell) {
-        placeMark(cells, cell,
-                  before[static_cast<std::size_t>(cell)] == 'X' ? Image::Cross : Image::Nought);
+    for (const CellIndex cell : {0, 1, 5, 6}) {
+        program.cellClicked(WindowId::Form1, cell);
     }
-    EXPECT_EQ(
-        events([&] { click(WindowId::Form1, 8); }),
-        (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3", "focus Command1"}));
+    ASSERT_EQ(front.latest(WindowId::Form1).board.cells(), "XXOOOXXO.");
+    // The player's fifth cross fills the board: the silent end needs no message.
+    front.log.clear();
+    program.cellClicked(WindowId::Form1, 8);
+    EXPECT_EQ(front.log, (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3",
+                              "focus Command1"}));
 }
 
 TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
@@ -214,7 +219,6 @@ TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
     const float lineBefore = line.left();
     const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            cells.setCellEnabled(cell, true);
             click(WindowId::Form4, cell);
         }
         program.keyPressed(WindowId::Form4, key(Key::Down));
@@ -247,7 +251,6 @@ TEST_F(Run, AClosedWindowTakesNoMoreInput) {
 
     const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-            closed.board.setCellEnabled(cell, true);
             click(WindowId::Form4, cell);
         }
         program.keyPressed(WindowId::Form4, key(Key::Space));
@@ -484,22 +487,17 @@ TEST_F(Run, TimerTicksStepTheirOwnWindowsBanner) {
     EXPECT_EQ(boardLine.top(), 600.0f);
 }
 
-TEST_F(Run, EveryBoardGetsPictureHandlesOfItsOwn) {
+// The boards of a run, each with an image list of its own.
+TEST(HandleSource, EveryListHasHandlesOfItsOwn) {
+    HandleSource source;
     std::set<Handle> seen;
-    for (int game = 0; game < 3; ++game) {
-        for (const auto& [button, id] : {std::pair{MenuButton::Command4, WindowId::Form1},
-                                         std::pair{MenuButton::Command2, WindowId::Form2},
-                                         std::pair{MenuButton::Command3, WindowId::Form4}}) {
-            program.menuButton(button);
-            const ImageList& images = *front.latest(id).images;
-            for (const Image image : {Image::Cross, Image::Nought}) {
-                EXPECT_NE(images.handleOf(image), 0);
-                EXPECT_TRUE(seen.insert(images.handleOf(image)).second) << "a handle came twice";
-            }
-            EXPECT_EQ(images.ListImages(1), images.handleOf(Image::Cross));
-            playToTheEnd(id);
-            program.messageDismissed();
+    for (int list = 0; list < 9; ++list) {
+        const ImageList images = source.nextImageList();
+        for (const Image image : {Image::Cross, Image::Nought}) {
+            EXPECT_NE(images.handleOf(image), 0);
+            EXPECT_TRUE(seen.insert(images.handleOf(image)).second) << "a handle came twice";
         }
+        EXPECT_EQ(images.ListImages(1), images.handleOf(Image::Cross));
     }
 }
 

@@ -12,6 +12,8 @@ namespace kvarnely::qt {
 namespace {
 
 using testing::click;
+using testing::marksOf;
+using testing::takesClicks;
 using testing::kMenuLevels;
 using testing::MenuLevel;
 using testing::openLevel;
@@ -24,16 +26,8 @@ using testing::shownWindow;
 using testing::shownWindows;
 using testing::WindowLog;
 
-std::vector<Handle> handlesOf(const BoardView& board) {
-    std::vector<Handle> handles;
-    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        handles.push_back(board.cellPictureHandle(cell));
-    }
-    return handles;
-}
-
-int count(const std::vector<Handle>& handles, Handle handle) {
-    return static_cast<int>(std::count(handles.begin(), handles.end(), handle));
+int count(const std::string& marks, char mark) {
+    return static_cast<int>(std::count(marks.begin(), marks.end(), mark));
 }
 
 // Runs the event loop as the program does, with the action as its first event; 0 if the program
@@ -109,24 +103,20 @@ TEST(Board, AClickMarksTheCellAndTheComputerReplies) {
         app.application->start();
         BoardView* board = openLevel(level);
         ASSERT_NE(board, nullptr);
-        const Handle cross = board->imageList().ListImages(1).handle;
-        const Handle nought = board->imageList().ListImages(2).handle;
-
-        const CellIndex first = board->cellEnabled(0) ? 0 : 1;
+        const CellIndex first = takesClicks(*board, 0) ? 0 : 1;
         click(board->cell(first));
-        std::vector<Handle> handles = handlesOf(*board);
-        EXPECT_EQ(handles[static_cast<std::size_t>(first)], cross);
-        EXPECT_EQ(count(handles, cross), 1);
-        EXPECT_EQ(count(handles, nought), level.button == MenuButton::Command3 ? 2 : 1);
-        EXPECT_EQ(count(handles, 0), kCellCount - count(handles, cross) - count(handles, nought));
-        EXPECT_FALSE(board->cellEnabled(first));
+        const std::string marks = marksOf(*board);
+        EXPECT_EQ(marks[static_cast<std::size_t>(first)], 'X');
+        EXPECT_EQ(count(marks, 'X'), 1);
+        EXPECT_EQ(count(marks, 'O'), level.button == MenuButton::Command3 ? 2 : 1);
+        EXPECT_FALSE(takesClicks(*board, first));
 
         for (CellIndex marked = 0; marked < kCellCount; ++marked) {
-            if (handles[static_cast<std::size_t>(marked)] != 0) {
+            if (marks[static_cast<std::size_t>(marked)] != '.') {
                 click(board->cell(marked));
             }
         }
-        EXPECT_EQ(handlesOf(*board), handles) << "a marked cell takes no clicks";
+        EXPECT_EQ(marksOf(*board), marks) << "a marked cell takes no clicks";
         EXPECT_TRUE(app.messages.empty());
     }
 }
@@ -136,10 +126,8 @@ TEST(Board, TheProfessionalOpensWithItsNoughtInTheCentre) {
     app.application->start();
     const BoardView* board = openLevel(kMenuLevels[2]);
     ASSERT_NE(board, nullptr);
-    std::vector<Handle> expected(kCellCount, 0);
-    expected[4] = board->imageList().ListImages(2).handle;
-    EXPECT_EQ(handlesOf(*board), expected);
-    EXPECT_FALSE(board->cellEnabled(4));
+    EXPECT_EQ(marksOf(*board), "....O....");
+    EXPECT_FALSE(takesClicks(*board, 4));
 }
 
 // The generator starts the same in every run, so each row replays one game. Whatever the game,
@@ -181,14 +169,14 @@ TEST(Board, WhileTheMessageIsUpTheBoardTakesNoClicksAndStaysOpen) {
     RecordingApplication app;
     int attempts = 0;
     app.during = [&attempts](BoardView& board) {
-        const std::vector<Handle> before = handlesOf(board);
+        const std::string before = marksOf(board);
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
             board.cell(cell).setCellEnabled(true);
             click(board.cell(cell));
         }
         board.close();
         settle();
-        EXPECT_EQ(handlesOf(board), before);
+        EXPECT_EQ(marksOf(board), before);
         EXPECT_EQ(shownWindows(), QStringList{"Form2"});
         ++attempts;
     };
@@ -208,11 +196,11 @@ TEST(Board, ALevelOpenedAgainShowsAFreshGrid) {
     playToTheEnd(QStringLiteral("Form1"));
     const BoardView* board = openLevel(kMenuLevels[0]);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(handlesOf(*board), std::vector<Handle>(kCellCount, 0));
+    EXPECT_EQ(marksOf(*board), ".........");
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        EXPECT_TRUE(board->cellEnabled(cell)) << cell;
+        EXPECT_TRUE(takesClicks(*board, cell)) << cell;
     }
-    EXPECT_EQ(board->labelText(MoveLabel::Label1), "");
+    EXPECT_EQ(board->moveLabel(MoveLabel::Label1).text(), QString());
 }
 
 // A closed board lingers until the event loop deletes it; a click that reaches it meanwhile, as
@@ -228,20 +216,20 @@ TEST(Board, AClickOnABoardThatHasClosedDoesNothing) {
         QTest::mouseRelease(&board->cell(cell), Qt::LeftButton, {}, middle);
     };
     for (CellIndex cell = 0; board->isVisible(); cell = (cell + 1) % kCellCount) {
-        if (board->cellEnabled(cell)) {
+        if (takesClicks(*board, cell)) {
             pressAndRelease(cell);
         }
         // The message is dismissed; the board's deletion waits.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     ASSERT_NE(board, nullptr) << "deleted before the event loop ran";
-    const std::vector<Handle> final = handlesOf(*board);
+    const std::string final = marksOf(*board);
     const std::size_t messages = app.messages.size();
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         board->cell(cell).setCellEnabled(true);
         pressAndRelease(cell);
     }
-    EXPECT_EQ(handlesOf(*board), final);
+    EXPECT_EQ(marksOf(*board), final);
     EXPECT_EQ(app.messages.size(), messages);
     settle();
     EXPECT_EQ(board, nullptr);
@@ -296,8 +284,8 @@ TEST(Board, HundredsOfGamesDrawFromThePicturesOfTheFirst) {
             pictures.insert(button->icon().cacheKey());
         }
         if (const auto* board = qobject_cast<const BoardView*>(&window)) {
-            pictures.insert(board->imageList().ListImages(1).picture.cacheKey());
-            pictures.insert(board->imageList().ListImages(2).picture.cacheKey());
+            pictures.insert(board->imageList().ListImages(1).cacheKey());
+            pictures.insert(board->imageList().ListImages(2).cacheKey());
         }
     };
     std::set<qint64> first;

@@ -13,7 +13,7 @@ using testing::click;
 using testing::RecordingApplication;
 using testing::shownMenu;
 
-TEST(BannerText, KeepsItsPlaceInTwipsExactlyAndStandsOnTheNearestPixel) {
+TEST(BannerText, StandsOnThePixelNearestThePlaceInTwips) {
     QWidget panel;
     const QPoint origin(2, 2);
     BannerText text(kNoviceBanner.line, origin, &panel);
@@ -21,14 +21,10 @@ TEST(BannerText, KeepsItsPlaceInTwipsExactlyAndStandsOnTheNearestPixel) {
 
     const std::pair<float, int> cases[] = {{1234.56f, 82}, {-4300.0f, -287}, {7.4f, 0}};
     for (const auto& [twips, pixels] : cases) {
-        text.setLeft(twips);
-        text.setTop(twips);
-        EXPECT_EQ(text.left(), twips);
-        EXPECT_EQ(text.top(), twips);
+        text.place(twips, twips);
         EXPECT_EQ(text.label().pos(), origin + QPoint(pixels, pixels)) << twips;
     }
     text.setVisible(false);
-    EXPECT_FALSE(text.visible());
     EXPECT_TRUE(text.label().isHidden());
 }
 
@@ -109,7 +105,7 @@ TEST(BannerTimer, OneTickMovesTheLine) {
     EXPECT_EQ(menu->timer1().interval(), 100);
     QSignalSpy menuTick(&menu->timer1(), &QTimer::timeout);
     ASSERT_TRUE(menuTick.wait(5000));
-    EXPECT_FALSE(menu->panel().line().visible()) << "the menu's line blinks";
+    EXPECT_TRUE(menu->panel().line().label().isHidden()) << "the menu's line blinks";
 
     click(menu->button(MenuButton::Command4));
     BoardView* board = testing::shownBoard(QStringLiteral("Form1"));
@@ -117,8 +113,7 @@ TEST(BannerTimer, OneTickMovesTheLine) {
     EXPECT_EQ(board->timer1().interval(), 200);
     QSignalSpy boardTick(&board->timer1(), &QTimer::timeout);
     ASSERT_TRUE(boardTick.wait(5000));
-    EXPECT_EQ(board->panel().line().left(), 1100.0f) << "the Novice line scrolls left";
-    EXPECT_EQ(board->panel().line().label().x(), 2 + 73);
+    EXPECT_EQ(board->panel().line().label().x(), 2 + 73) << "the Novice line scrolls left";
 }
 
 }  // namespace

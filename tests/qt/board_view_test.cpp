@@ -10,29 +10,23 @@
 namespace kvarnely::qt {
 namespace {
 
-// Handles as the program hands them out: distinct and non-zero.
-const kvarnely::ImageList kHandles(11, 12);
-
-TEST(ImageList, HoldsTheMarksAtTheirNaturalSizeWithTheHandlesItWasGiven) {
-    const ImageList list(kHandles);
-    EXPECT_EQ(list.ListImages(1).handle, 11);
-    EXPECT_EQ(list.ListImages(2).handle, 12);
-    EXPECT_EQ(list.ListImages(1).picture.size(), QSize(32, 32));
-    EXPECT_EQ(list.ListImages(2).picture.size(), QSize(32, 32));
+TEST(ImageList, HoldsTheMarksAtTheirNaturalSize) {
+    const ImageList list;
+    EXPECT_EQ(list.ListImages(1).size(), QSize(32, 32));
+    EXPECT_EQ(list.ListImages(2).size(), QSize(32, 32));
 }
 
-TEST(BoardView, CellsStartEmptyAndReportThePictureTheyWereGiven) {
-    BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
+TEST(BoardView, CellsStartEmptyAndShowThePictureTheyAreTold) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        EXPECT_EQ(view.cellPictureHandle(cell), 0) << cell;
-        EXPECT_TRUE(view.cellEnabled(cell)) << cell;
+        EXPECT_TRUE(view.cell(cell).picture().isNull()) << cell;
+        EXPECT_TRUE(view.cell(cell).cellEnabled()) << cell;
     }
-    view.setCellPicture(7, Image::Cross);
-    EXPECT_EQ(view.cellPictureHandle(7), view.imagePictureHandle(Image::Cross));
-    EXPECT_EQ(view.cellPictureHandle(7), view.imageList().ListImages(1).handle);
-    view.setCellPicture(7, Image::Nought);
-    EXPECT_EQ(view.cellPictureHandle(7), view.imageList().ListImages(2).handle);
-    EXPECT_EQ(view.cellPictureHandle(6), 0);
+    view.showPicture(7, Image::Cross);
+    EXPECT_EQ(view.cell(7).picture().cacheKey(), view.imageList().ListImages(1).cacheKey());
+    view.showPicture(7, Image::Nought);
+    EXPECT_EQ(view.cell(7).picture().cacheKey(), view.imageList().ListImages(2).cacheKey());
+    EXPECT_TRUE(view.cell(6).picture().isNull());
 }
 
 // The view reports the left button's presses and releases as they come, with the cell under the
@@ -54,7 +48,7 @@ TEST(BoardView, ReportsTheLeftButtonsPressAndReleaseWithTheCellUnderIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
+        BoardView view(QStringLiteral("Form1"), kForm1Design);
         view.show();
         QSignalSpy presses(&view, &BoardView::cellPressed);
         QSignalSpy releases(&view, &BoardView::cellReleased);
@@ -78,12 +72,12 @@ TEST(BoardView, ReportsTheLeftButtonsPressAndReleaseWithTheCellUnderIt) {
 // The mark stands unscaled in the frame's inner corner on the face colour, cut at the inner edge;
 // the frame and everything else stay as an empty cell has them.
 TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
-    BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
     CellWidget& cell = view.cell(0);
     const QImage empty = cell.grab().toImage();
 
-    view.setCellPicture(0, Image::Cross);
-    view.setCellEnabled(0, false);
+    view.showPicture(0, Image::Cross);
+    view.enableCell(0, false);
     const QImage marked = cell.grab().toImage();
 
     ASSERT_EQ(cell.size(), QSize(33, 33));
@@ -94,7 +88,7 @@ TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
         QPainter painter(&expected);
         painter.fillRect(inner, cell.palette().color(QPalette::Button));
         painter.setClipRect(inner);
-        painter.drawPixmap(inner.topLeft(), view.imageList().ListImages(1).picture);
+        painter.drawPixmap(inner.topLeft(), view.imageList().ListImages(1));
     }
     EXPECT_EQ(marked.convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
@@ -110,10 +104,10 @@ TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
 }
 
 TEST(BoardView, DisablingACellChangesNothingOnScreen) {
-    BoardView view(QStringLiteral("Form1"), kForm1Design, kHandles);
-    view.setCellPicture(2, Image::Nought);
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    view.showPicture(2, Image::Nought);
     const QImage enabled = view.cell(2).grab().toImage();
-    view.setCellEnabled(2, false);
+    view.enableCell(2, false);
     EXPECT_EQ(view.cell(2).grab().toImage(), enabled);
 }
 
@@ -122,7 +116,7 @@ TEST(BoardView, MoveLabelsAreOutOfSightAndGrowToTheRightWithTheirText) {
         {"Form1", &kForm1Design}, {"Form2", &kForm2Design}, {"Form4", &kForm4Design}};
     for (const auto& [name, design] : designs) {
         SCOPED_TRACE(name);
-        BoardView view(QString::fromLatin1(name), *design, kHandles);
+        BoardView view(QString::fromLatin1(name), *design);
         view.show();
         for (const MoveLabel which : {MoveLabel::Label1, MoveLabel::Label2}) {
             const QLabel& label = view.moveLabel(which);
@@ -133,8 +127,8 @@ TEST(BoardView, MoveLabelsAreOutOfSightAndGrowToTheRightWithTheirText) {
             EXPECT_FALSE(label.isVisible()) << label.objectName().toStdString();
 
             const std::string text = "Ход 8";  // not only ASCII: the core's texts are UTF-8
-            view.setLabelText(which, text);
-            EXPECT_EQ(view.labelText(which), text);
+            view.showLabelText(which, QString::fromStdString(text));
+            EXPECT_EQ(label.text().toStdString(), text);
             EXPECT_EQ(label.x(), before.x());
             EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
         }

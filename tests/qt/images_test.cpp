@@ -164,9 +164,9 @@ TEST(DenseArt, AnIconHoldsEveryDensity) {
 // 1.25, 1.5, 2 and 3 times the pixels (QT_SCALE_FACTOR).
 TEST(DenseArt, TheWindowsUseTheArtOfTheirScreen) {
     const qreal ratio = qApp->devicePixelRatio();
-    BoardView board(QStringLiteral("Form1"), kForm1Design, kvarnely::ImageList(1, 2));
+    BoardView board(QStringLiteral("Form1"), kForm1Design);
     for (const int index : {1, 2}) {
-        const QPixmap& mark = board.imageList().ListImages(index).picture;
+        const QPixmap& mark = board.imageList().ListImages(index);
         EXPECT_EQ(mark.devicePixelRatio(), ratio);
         EXPECT_EQ(mark.size(), (QSizeF(32, 32) * ratio).toSize());
     }
@@ -175,7 +175,7 @@ TEST(DenseArt, TheWindowsUseTheArtOfTheirScreen) {
     EXPECT_EQ(banner.size(), (QSizeF(468, 98) * ratio).toSize());
     if (ratio == 2 || ratio == 3) {
         const QString dense = QStringLiteral(":/assets/cross@%1x.xpm").arg(ratio);
-        EXPECT_EQ(argb(board.imageList().ListImages(1).picture.toImage()), argb(QImage(dense)));
+        EXPECT_EQ(argb(board.imageList().ListImages(1).toImage()), argb(QImage(dense)));
     }
 }
 

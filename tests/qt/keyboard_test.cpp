@@ -48,7 +48,7 @@ Game play(const MenuLevel& level, std::string_view preference, bool byKeys) {
     const Qt::Key presses[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
     for (int turn = 0; board != nullptr; ++turn) {
         const auto* free = std::find_if(preference.begin(), preference.end(), [board](char cell) {
-            return board->cellEnabled(static_cast<CellIndex>(cell - '0'));
+            return testing::takesClicks(*board, static_cast<CellIndex>(cell - '0'));
         });
         if (free == preference.end()) {
             ADD_FAILURE() << "the board stays open with no cell to play";
@@ -259,7 +259,7 @@ TEST(Keyboard, TheFocusedCellShowsAFocusRectangleUnderItsMarkWhileActive) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     ASSERT_EQ(QApplication::focusWidget(), &board->cell(0));
 
-    board->setCellPicture(0, Image::Cross);
+    board->showPicture(0, Image::Cross);
     const QImage marked = board->cell(0).grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage cross =
         QImage(QStringLiteral(":/assets/cross.xpm")).convertToFormat(QImage::Format_ARGB32);

@@ -24,7 +24,7 @@ TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
     // The box comes without a wait of its own: the click that ends the game returns with it up.
     QMessageBox* box = nullptr;
     for (CellIndex cell = 0; box == nullptr && cell < kCellCount; ++cell) {
-        if (board->cellEnabled(cell)) {
+        if (testing::takesClicks(*board, cell)) {
             click(board->cell(cell));
         }
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/memory_board.h"
 #include "judge/judge.h"
 
 namespace kvarnely::qt::testing {
@@ -39,22 +40,23 @@ void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     settle();
 }
 
-std::string marksOf(const Board& board) {
+std::string marksOf(const BoardView& board) {
     std::string marks;
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-        switch (markOf(board, cell)) {
-            case Mark::Player:
-                marks += 'X';
-                break;
-            case Mark::Computer:
-                marks += 'O';
-                break;
-            case Mark::Empty:
-                marks += '.';
-                break;
+        const qint64 shown = board.cell(cell).picture().cacheKey();
+        if (shown == board.imageList().ListImages(1).cacheKey()) {
+            marks += 'X';
+        } else if (shown == board.imageList().ListImages(2).cacheKey()) {
+            marks += 'O';
+        } else {
+            marks += '.';
         }
     }
     return marks;
+}
+
+bool takesClicks(const BoardView& board, CellIndex cell) {
+    return board.cell(cell).cellEnabled();
 }
 
 int focusedCell(const BoardView& board) {
@@ -125,7 +127,7 @@ RecordingApplication::RecordingApplication()
     : application(std::make_unique<Application>(
           [this](QWidget& parent, const QString& text, const std::function<void()>& dismissed) {
               auto& board = static_cast<BoardView&>(parent);
-              messages.push_back({text, judge(board)});
+              messages.push_back({text, judge(MemoryBoard(marksOf(board)))});
               QMetaObject::invokeMethod(
                   &board,
                   [this, &board, dismissed] {
@@ -140,7 +142,7 @@ RecordingApplication::RecordingApplication()
 void playToTheEnd(const QString& name, std::string_view preference) {
     while (BoardView* board = shownBoard(name)) {
         const auto* free = std::find_if(preference.begin(), preference.end(), [board](char cell) {
-            return board->cellEnabled(static_cast<CellIndex>(cell - '0'));
+            return takesClicks(*board, static_cast<CellIndex>(cell - '0'));
         });
         ASSERT_NE(free, preference.end()) << "the board stays open with no cell to click";
         click(board->cell(static_cast<CellIndex>(*free - '0')));

@@ -28,8 +28,11 @@ void click(QWidget& widget);
 // A press and a release of the key, sent where the window's keyboard focus is, as a person types.
 void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The board's marks in cell order: "X" the player's, "O" the computer's, "." empty.
-std::string marksOf(const Board& board);
+// The board's marks in cell order as its cells show them: "X" the cross, "O" the nought, "."
+// neither.
+std::string marksOf(const BoardView& board);
+// Whether a screen reader hears the cell as one that takes clicks.
+bool takesClicks(const BoardView& board, CellIndex cell);
 
 // The index of the board's cell that has the window's keyboard focus, or -1.
 int focusedCell(const BoardView& board);
