@@ -60,7 +60,7 @@
         if (!windows.includes(win)) {
             return;
         }
-        const region = win.message ? win.message.region : win.announcement;
+        const region = win.messageRegion ?? win.announcement;
         const shown = region.checkVisibility({visibilityProperty: true});
         if (region !== seen || !shown) {
             requestAnimationFrame(() => speak(win, shown ? region : null));
@@ -327,7 +327,7 @@
                 event.preventDefault();
                 if (!answered) {
                     answered = true;
-                    win.message = null;
+                    win.messageRegion = null;
                     dialog.close();
                     dialog.remove();
                     core._kv_message_dismissed();
@@ -337,7 +337,7 @@
             dialog.addEventListener('cancel', dismiss);
             dialog.addEventListener('close', dismiss);
             dialog.showModal();
-            win.message = {region};
+            win.messageRegion = region;
             ok.focus();
         },
         showEnded() {
