@@ -28,6 +28,8 @@ if (!['chromium', 'firefox'].includes(browserName) || !url || !orcaLog) {
 const speech = path.join(__dirname, '..', 'program', 'orca_speech.py');
 // Orca is given this long to speak what a key changed; it takes a fraction of a second.
 const patienceMs = 15000;
+// Only against a browser that hangs as it starts.
+const launchMs = 120000;
 
 // A window of its own on the display, with a fresh profile (puppeteer's) and its accessibility
 // on; the site is opened from the command line, as a typed address would be, so that the focus
@@ -38,10 +40,10 @@ function launch() {
             '--no-first-run', '--disable-background-networking', '--disable-component-update',
             '--disable-sync', '--window-position=0,0', '--window-size=1024,768', url];
         if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-        return puppeteer.launch({ executablePath: chromiumPath, headless: false, args, defaultViewport: null });
+        return puppeteer.launch({ executablePath: chromiumPath, headless: false, args, defaultViewport: null, timeout: launchMs });
     }
     return puppeteer.launch({
-        browser: 'firefox', executablePath: firefoxPath, headless: false, args: [url],
+        browser: 'firefox', executablePath: firefoxPath, headless: false, args: [url], timeout: launchMs,
         defaultViewport: null, env: { ...process.env, GNOME_ACCESSIBILITY: '1' },
         extraPrefsFirefox: {
             'accessibility.force_disabled': 0,
