@@ -126,8 +126,12 @@
         });
         element.addEventListener('click', (event) => {
             const cell = cellOf(win, event.target);
-            // A click with no pointer behind it comes from a screen reader.
-            if (cell >= 0 && event.detail === 0 && !event.pointerType) {
+            // A click with no pointer behind it comes from a screen reader: its pointer type is
+            // empty (Firefox counts it as one click, Chromium as none), or, where a click has no
+            // pointer type at all, its count is none.
+            const unpointed = event.pointerType === '' ||
+                              (event.pointerType === undefined && event.detail === 0);
+            if (cell >= 0 && unpointed) {
                 core._kv_cell_clicked(id, cell, event.timeStamp);
             }
         });
