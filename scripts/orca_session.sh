@@ -58,7 +58,7 @@ start_orca() {
         </dev/null >"$work/orca.log" 2>&1 &
     orca_top=$!
     for _ in $(seq 300); do
-        grep -q 'ORCA: Startup complete' "$work/orca.log" && return 0
+        grep -qs 'ORCA: Startup complete' "$work/orca.log" && return 0
         if ! kill -0 "$orca_top" 2>/dev/null; then
             orca_log_tail
             fail "Orca ended as it started (another Orca of this user running?)"

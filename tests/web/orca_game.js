@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the web program in a real browser window by keys, as a blind player with Orca would:
 // the keys go through the X server (xdotool), where Orca hears them first, never through the
-// browser's own input; no key of Orca's own is pressed. One game on each level, and after each
+// browser's own input; no key of Orca's own is pressed. Each game's third move is a screen
+// reader's press on the cell instead (its AT-SPI action). One game on each level, and after each
 // key what Orca must have said is read from its log: the menu's name as it opens, the board's
 // name as it arrives, the cell each arrow reaches, after each move the cross and the reply, the
 // judge's message once, and the menu's name as it comes back.
@@ -26,6 +27,7 @@ if (!['chromium', 'firefox'].includes(browserName) || !url || !orcaLog) {
     process.exit(2);
 }
 const speech = path.join(__dirname, '..', 'program', 'orca_speech.py');
+const pressCell = path.join(__dirname, 'press_cell.py');
 // Orca is given this long to speak what a key changed; it takes a fraction of a second.
 const patienceMs = 15000;
 // Only against a browser that hangs as it starts.
@@ -70,16 +72,28 @@ function heardSince(since) {
         .split('\n').filter(Boolean).map((line) => line.split('\t'));
 }
 
-// Waits until Orca has said each of the texts (each within an utterance) after since, and gives
-// the stamp of the latest of them; fails naming what is missing and all that was heard.
-async function expectHeard(since, what, ...texts) {
+// Whether the utterance said holds the text wanted, or each of a list of texts in its order.
+function holds(said, wanted) {
+    let at = 0;
+    for (const text of [].concat(wanted)) {
+        at = said.indexOf(text, at);
+        if (at < 0) return false;
+        at += text.length;
+    }
+    return true;
+}
+
+// Waits until Orca has said each of the wanted (each within an utterance) after since, and
+// gives the stamp of the latest of them; fails naming what is missing and all that was heard.
+async function expectHeard(since, what, ...wanted) {
     const deadline = Date.now() + patienceMs;
     for (;;) {
         const heard = heardSince(since);
-        const at = texts.map((text) => heard.find(([, said]) => said.includes(text))?.[0]);
+        const at = wanted.map((w) => heard.find(([, said]) => holds(said, w))?.[0]);
         if (at.every(Boolean)) return at.reduce((a, b) => (b > a ? b : a), since);
         if (Date.now() > deadline) {
-            assert.fail(`${what}: Orca did not say ${texts.filter((_, i) => !at[i]).map((t) => `«${t}»`).join(', ')}; ` +
+            const missing = wanted.filter((_, i) => !at[i]).map((w) => `«${[].concat(w).join(' … ')}»`);
+            assert.fail(`${what}: Orca did not say ${missing.join(', ')}; ` +
                 `heard since ${since}:\n${heard.map(([stamp, said]) => `     ${stamp} ${said}`).join('\n') || '     (nothing)'}`);
         }
         await new Promise((resolve) => setTimeout(resolve, 200));
@@ -122,7 +136,9 @@ async function playLevel(page, tabs, button) {
     for (let move = 1; ; ++move) {
         const before = marksOf(state.windows[0]);
         const target = chooseCell(before);
-        if (target !== focus) {
+        // The third move is a screen reader's press on the cell, wherever the focus is.
+        const pressed = move === 3;
+        if (target !== focus && !pressed) {
             // Split afresh: the board's arrival may have said the cell already.
             since = now();
             keys(...arrows(focus, target));
@@ -131,16 +147,22 @@ async function playLevel(page, tabs, button) {
             focus = target;
         }
         const moveSince = since;
-        keys(move % 2 ? 'space' : 'Return');
+        if (pressed) {
+            execFileSync('/usr/bin/python3', [pressCell, cellName(target, '-')]);
+        } else {
+            keys(move % 2 ? 'space' : 'Return');
+        }
         state = await waitState(page, moveSettled(id, before.replace(/-/g, '').length), `the reply to cell ${target}`);
+        focus = state.focus.startsWith('cell ') ? Number(state.focus.slice(5)) : focus;
         const expected = [cellName(target, 'X')];
         const shown = state.windows[0]?.id === id ? marksOf(state.windows[0]) : null;
         const reply = shown ? [...shown].findIndex((m, c) => m !== before[c] && c !== target) : -1;
         if (reply >= 0) expected.push(cellName(reply, 'O'));
         const message = state.message?.text;
         if (message) expected.push(message);
-        since = await expectHeard(since, `${level} move ${move}`, ...expected);
-        console.log(`   move ${move}: heard ${expected.map((t) => `«${t}»`).join(' ')}`);
+        // One utterance: the cross, the reply, the message, in that order.
+        since = await expectHeard(since, `${level} move ${move}`, expected);
+        console.log(`   move ${move}${pressed ? ', pressed' : ''}: heard ${expected.map((t) => `«${t}»`).join(' ')}`);
         if (message) {
             keys('Return');
         } else if (shown) {
