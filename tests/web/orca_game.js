@@ -17,7 +17,7 @@ const { execFileSync } = require('node:child_process');
 const puppeteer = require('puppeteer-core');
 const { chromiumPath, firefoxPath } = require('./lib/browser');
 const {
-    MENU_CAPTION, MENU_BUTTONS, BOARDS, PLACES, LINES, cellName, readState, marksOf, waitState,
+    MENU_CAPTION, MENU_BUTTONS, BOARDS, LINES, cellName, readState, marksOf, waitState,
     waitWindow, moveSettled,
 } = require('./lib/page');
 
