@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "board/board.h"
 #include "design/window_design.h"
 
 namespace kvarnely {
+
+// One opening of a window in a run: which window, and the how-manieth the run opened. A front
+// end reports each event with the instance of the window it came from, so that an event of a
+// window closed since is never taken for one of the window of that name open now.
+struct WindowInstance {
+    WindowId id = WindowId::Form3;
+    std::uint32_t number = 0;
+
+    friend bool operator==(const WindowInstance&, const WindowInstance&) = default;
+};
 
 // What a front end does for the program: it builds, shows and removes the real windows, draws
 // what their controls show, moves the keyboard focus, shows the judge's message, tells screen
@@ -17,13 +28,14 @@ public:
     virtual ~FrontEnd() = default;
 
     // Builds a window afresh from its design, not yet shown: a board's cells empty and enabled,
-    // its move labels empty, the banner's line where the design puts it, shown.
-    virtual void createWindow(WindowId id) = 0;
+    // its move labels empty, the banner's line where the design puts it, shown. Its events are
+    // reported with that instance.
+    virtual void createWindow(WindowInstance window) = 0;
     // Shows a window just built, centred by its frame, and makes it the active window; a screen
     // reader calls it by that name and says it as the window arrives.
     virtual void showWindow(WindowId id, std::string_view name) = 0;
-    // From now on the window takes no input and its timer is stopped; it goes with its controls.
-    // Its controls may be freed only once the current event is done.
+    // The window goes with its controls and its timer; they may be freed at once. Whatever of
+    // it the window system still reports is ignored.
     virtual void destroyWindow(WindowId id) = 0;
     // Ends the run at once.
     virtual void endProgram() = 0;

@@ -111,8 +111,9 @@ void Program::start() {
 }
 
 // The focus goes with the press, even to a taken cell, which takes no click.
-void Program::cellPressed(WindowId board, CellIndex cell, EventTime time) {
-    OpenBoard* open = playable(board);
+void Program::cellPressed(WindowInstance window, CellIndex cell, EventTime time) {
+    const WindowId board = window.id;
+    OpenBoard* open = playable(window);
     if (open == nullptr) {
         return;
     }
@@ -122,8 +123,9 @@ void Program::cellPressed(WindowId board, CellIndex cell, EventTime time) {
     frontEnd_.focusCell(board, cell);
 }
 
-void Program::cellClicked(WindowId board, CellIndex cell) {
-    OpenBoard* open = playable(board);
+void Program::cellClicked(WindowInstance window, CellIndex cell) {
+    const WindowId board = window.id;
+    OpenBoard* open = playable(window);
     if (open == nullptr || cell < 0 || cell >= kCellCount) {
         return;
     }
@@ -135,8 +137,8 @@ void Program::cellClicked(WindowId board, CellIndex cell) {
     }
 }
 
-void Program::cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time) {
-    OpenBoard* open = playable(board);
+void Program::cellReleased(WindowInstance window, std::optional<CellIndex> over, EventTime time) {
+    OpenBoard* open = playable(window);
     if (open == nullptr) {
         return;
     }
@@ -148,8 +150,9 @@ void Program::cellReleased(WindowId board, std::optional<CellIndex> over, EventT
     }
 }
 
-bool Program::keyPressed(WindowId id, const KeyPress& key) {
-    if (!isOpen(id)) {
+bool Program::keyPressed(WindowInstance window, const KeyPress& key) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
         return false;
     }
     if (!message_) {
@@ -185,8 +188,9 @@ void Program::pressKey(WindowId id, const KeyPress& key) {
 }
 
 // Releases count while the message is up too: a key let go then is no longer held.
-bool Program::keyReleased(WindowId id, Key key, EventTime time) {
-    if (!isOpen(id)) {
+bool Program::keyReleased(WindowInstance window, Key key, EventTime time) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
         return false;
     }
     KeyReader& keys = id == WindowId::Form3 ? menu_->keys : boards_[slot(id)]->keys;
@@ -194,20 +198,21 @@ bool Program::keyReleased(WindowId id, Key key, EventTime time) {
     return key != Key::Other;
 }
 
-void Program::cellFocused(WindowId board, CellIndex cell) {
-    if (OpenBoard* open = playable(board); open != nullptr && cell >= 0 && cell < kCellCount) {
+void Program::cellFocused(WindowInstance window, CellIndex cell) {
+    if (OpenBoard* open = playable(window); open != nullptr && cell >= 0 && cell < kCellCount) {
         open->focus.moveTo(cell);
     }
 }
 
-void Program::menuControlFocused(std::string_view control) {
-    if (!message_ && menu_ != nullptr) {
+void Program::menuControlFocused(WindowInstance menu, std::string_view control) {
+    if (!message_ && menu.id == WindowId::Form3 && isOpen(menu)) {
         menu_->focus.moveTo(control);
     }
 }
 
-void Program::windowActivated(WindowId id) {
-    if (!isOpen(id)) {
+void Program::windowActivated(WindowInstance window) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
         return;
     }
     const Event event(*this);
@@ -220,16 +225,18 @@ void Program::windowActivated(WindowId id) {
 
 // The windows have no minimise; a window manager that offers one anyway would leave the game
 // with nothing on screen and, out of the task bar, no way back.
-void Program::windowMinimised(WindowId id) {
-    if (isOpen(id)) {
+void Program::windowMinimised(WindowInstance window) {
+    const WindowId id = window.id;
+    if (isOpen(window)) {
         const Event event(*this);
         frontEnd_.restoreWindow(id);
     }
 }
 
 // The banners run on while the judge's message is up.
-void Program::timerTick(WindowId id) {
-    if (!isOpen(id)) {
+void Program::timerTick(WindowInstance window) {
+    const WindowId id = window.id;
+    if (!isOpen(window)) {
         return;
     }
     const Event event(*this);
@@ -240,16 +247,17 @@ void Program::timerTick(WindowId id) {
     }
 }
 
-void Program::menuButton(MenuButton button) {
-    if (message_ || !isOpen(WindowId::Form3)) {
+void Program::menuButton(WindowInstance menu, MenuButton button) {
+    if (message_ || menu.id != WindowId::Form3 || !isOpen(menu)) {
         return;
     }
     const Event event(*this);
     pressMenuButton(button);
 }
 
-void Program::closeRequested(WindowId id) {
-    if (message_ || !isOpen(id)) {
+void Program::closeRequested(WindowInstance window) {
+    const WindowId id = window.id;
+    if (message_ || !isOpen(window)) {
         return;
     }
     const Event event(*this);
@@ -269,15 +277,15 @@ void Program::messageDismissed() {
 }
 
 void Program::createWindow(WindowId id) {
+    opened_[slot(id)] = ++windowsOpened_;
+    frontEnd_.createWindow({id, opened_[slot(id)]});
     if (id == WindowId::Form3) {
-        frontEnd_.createWindow(id);
         menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_);
         frontEnd_.showWindow(id, windowDesign(id).accessibleName);
         frontEnd_.focusMenuControl(menu_->focus.control());
         return;
     }
     auto& open = boards_[slot(id)];
-    frontEnd_.createWindow(id);
     open = std::make_unique<OpenBoard>(*this, id, handles_.nextImageList());
     open->board.nameEmptyCells();
     open->Form_Load();
@@ -345,11 +353,15 @@ void Program::pressMenuButton(MenuButton button) {
     }
 }
 
-Program::OpenBoard* Program::playable(WindowId board) {
-    if (message_ || board == WindowId::Form3 || !isOpen(board)) {
+Program::OpenBoard* Program::playable(WindowInstance board) {
+    if (message_ || board.id == WindowId::Form3 || !isOpen(board)) {
         return nullptr;
     }
-    return boards_[slot(board)].get();
+    return boards_[slot(board.id)].get();
+}
+
+bool Program::isOpen(WindowInstance window) const {
+    return isOpen(window.id) && opened_[slot(window.id)] == window.number;
 }
 
 void Program::eventDone() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -35,38 +36,39 @@ public:
     // Opens the menu.
     void start();
 
-    // The events of the windows. An event of a window that is not open is ignored; so is every
-    // click, key and close request while the judge's message is up. The run ends once an event
-    // leaves no window open.
+    // The events of the windows, each from the window instance named. An event of a window that
+    // is not open is ignored; so is every click, key and close request while the judge's
+    // message is up. The run ends once an event leaves no window open.
 
     // The left button went down on a board's cell, or came up over a cell (or over none).
-    void cellPressed(WindowId board, CellIndex cell, EventTime time);
-    void cellReleased(WindowId board, std::optional<CellIndex> over, EventTime time);
+    void cellPressed(WindowInstance window, CellIndex cell, EventTime time);
+    void cellReleased(WindowInstance window, std::optional<CellIndex> over, EventTime time);
     // A screen reader pressed a cell, with no pointer: the focus goes there, and a cell that
     // takes clicks is played.
-    void cellClicked(WindowId board, CellIndex cell);
+    void cellClicked(WindowInstance window, CellIndex cell);
     // A key went down in a window, or came up; true when the program took the key, which the
     // window system must then not act on by itself.
-    bool keyPressed(WindowId id, const KeyPress& key);
-    bool keyReleased(WindowId id, Key key, EventTime time);
+    bool keyPressed(WindowInstance window, const KeyPress& key);
+    bool keyReleased(WindowInstance window, Key key, EventTime time);
     // The window system gave a cell, or a control of the menu, the keyboard focus (a screen
     // reader, a click): the window's focus goes there and nothing is played.
-    void cellFocused(WindowId board, CellIndex cell);
-    void menuControlFocused(std::string_view control);
+    void cellFocused(WindowInstance window, CellIndex cell);
+    void menuControlFocused(WindowInstance menu, std::string_view control);
     // The window became the active one again: its focus is shown anew.
-    void windowActivated(WindowId id);
+    void windowActivated(WindowInstance window);
     // The window manager minimised the window.
-    void windowMinimised(WindowId id);
-    void timerTick(WindowId id);
+    void windowMinimised(WindowInstance window);
+    void timerTick(WindowInstance window);
     // A button of the menu was clicked with the mouse or by a screen reader.
-    void menuButton(MenuButton button);
+    void menuButton(WindowInstance menu, MenuButton button);
     // The window's close box.
-    void closeRequested(WindowId id);
+    void closeRequested(WindowInstance window);
     // The player dismissed the judge's message.
     void messageDismissed();
 
     [[nodiscard]] bool ended() const { return navigation_.ended(); }
     [[nodiscard]] bool isOpen(WindowId id) const { return navigation_.isOpen(id); }
+    [[nodiscard]] bool isOpen(WindowInstance window) const;
     [[nodiscard]] bool messageShown() const { return message_.has_value(); }
 
 private:
@@ -87,7 +89,7 @@ private:
     // A key that counts on the window.
     void pressKey(WindowId id, const KeyPress& key);
     // The open board that may take a click or a key now, if any.
-    [[nodiscard]] OpenBoard* playable(WindowId board);
+    [[nodiscard]] OpenBoard* playable(WindowInstance board);
     // Frees the windows closed in the event just done and ends the run with no window open.
     void eventDone();
 
@@ -109,6 +111,8 @@ private:
     std::vector<std::unique_ptr<OpenMenu>> closedMenus_;
     std::vector<std::unique_ptr<OpenBoard>> closedBoards_;
     int eventsRunning_ = 0;
+    std::array<std::uint32_t, 4> opened_{};  // by WindowId: the instance of each open window
+    std::uint32_t windowsOpened_ = 0;
     std::optional<Message> message_;
 };
 

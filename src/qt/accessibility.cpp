@@ -47,10 +47,22 @@ private:
     }
 };
 
-// A cell is a button; once marked it takes no clicks, and says so.
+// A cell is a button that a screen reader may press; once marked it takes no clicks, and says
+// so.
 class CellAccessible final : public QAccessibleWidget {
 public:
     explicit CellAccessible(CellWidget* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    [[nodiscard]] QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            emit static_cast<CellWidget*>(widget())->pressedByReader();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();

@@ -20,53 +20,61 @@ std::size_t slot(WindowId id) {
 
 Application::Application(MessageBox messageBox) : messageBox_(std::move(messageBox)) {}
 
+// The windows closed last may still wait for the event loop to delete them.
 Application::~Application() {
-    for (const QPointer<ToolWindow>& window : windows_) {
+    for (ToolWindow* window : windows_) {
         delete window;
     }
-    for (const QPointer<ToolWindow>& window : retired_) {
-        delete window;
-    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Application::start() {
     program_.start();
 }
 
-void Application::createWindow(WindowId id) {
-    if (id == WindowId::Form3) {
+// Each event goes to the program with the instance of the window it came from.
+void Application::createWindow(WindowInstance instance) {
+    if (instance.id == WindowId::Form3) {
         auto* menu = new MenuView;
         connect(menu, &MenuView::buttonClicked, this,
-                [this](MenuButton button) { program_.menuButton(button); });
+                [this, instance](MenuButton button) { program_.menuButton(instance, button); });
         connect(menu, &MenuView::controlNamedFocused, this,
-                [this](std::string_view control) { program_.menuControlFocused(control); });
-        track(WindowId::Form3, menu);
+                [this, instance](std::string_view control) {
+                    program_.menuControlFocused(instance, control);
+                });
+        track(instance, menu);
         return;
     }
-    const WindowId board = id;
-    auto* view = new BoardView(toQString(windowName(board)), boardDesign(board));
-    connect(view, &BoardView::cellPressed, this, [this, board](CellIndex cell, EventTime time) {
-        program_.cellPressed(board, cell, time);
+    auto* view = new BoardView(toQString(windowName(instance.id)), boardDesign(instance.id));
+    connect(view, &BoardView::cellPressed, this, [this, instance](CellIndex cell, EventTime time) {
+        program_.cellPressed(instance, cell, time);
     });
     connect(view, &BoardView::cellReleased, this,
-            [this, board](std::optional<CellIndex> over, EventTime time) {
-                program_.cellReleased(board, over, time);
+            [this, instance](std::optional<CellIndex> over, EventTime time) {
+                program_.cellReleased(instance, over, time);
             });
     connect(view, &BoardView::cellFocused, this,
-            [this, board](CellIndex cell) { program_.cellFocused(board, cell); });
-    track(board, view);
+            [this, instance](CellIndex cell) { program_.cellFocused(instance, cell); });
+    connect(view, &BoardView::cellClicked, this,
+            [this, instance](CellIndex cell) { program_.cellClicked(instance, cell); });
+    track(instance, view);
 }
 
-void Application::track(WindowId id, ToolWindow* window) {
-    connect(window, &ToolWindow::closeRequested, this, [this, id] { program_.closeRequested(id); });
+void Application::track(WindowInstance instance, ToolWindow* window) {
+    connect(window, &ToolWindow::closeRequested, this,
+            [this, instance] { program_.closeRequested(instance); });
     connect(window, &ToolWindow::keyPressed, this,
-            [this, id](const KeyPress& key) { program_.keyPressed(id, key); });
-    connect(window, &ToolWindow::keyReleased, this,
-            [this, id](Key key, EventTime time) { program_.keyReleased(id, key, time); });
-    connect(window, &ToolWindow::activated, this, [this, id] { program_.windowActivated(id); });
-    connect(window, &ToolWindow::minimised, this, [this, id] { program_.windowMinimised(id); });
-    connect(&window->timer1(), &QTimer::timeout, this, [this, id] { program_.timerTick(id); });
-    windows_[slot(id)] = window;
+            [this, instance](const KeyPress& key) { program_.keyPressed(instance, key); });
+    connect(window, &ToolWindow::keyReleased, this, [this, instance](Key key, EventTime time) {
+        program_.keyReleased(instance, key, time);
+    });
+    connect(window, &ToolWindow::activated, this,
+            [this, instance] { program_.windowActivated(instance); });
+    connect(window, &ToolWindow::minimised, this,
+            [this, instance] { program_.windowMinimised(instance); });
+    connect(&window->timer1(), &QTimer::timeout, this,
+            [this, instance] { program_.timerTick(instance); });
+    windows_[slot(instance.id)] = window;
 }
 
 void Application::showWindow(WindowId id, std::string_view name) {
@@ -74,16 +82,14 @@ void Application::showWindow(WindowId id, std::string_view name) {
     windows_[slot(id)]->open();
 }
 
-// The window goes once the handler that closed it has returned.
+// Gone from the screen at once; Qt deletes it once the event it may still be handling is done.
 void Application::destroyWindow(WindowId id) {
-    QPointer<ToolWindow>& window = windows_[slot(id)];
+    ToolWindow*& window = windows_[slot(id)];
     if (window == nullptr) {
         return;
     }
     window->retire();
     window->deleteLater();
-    std::erase_if(retired_, [](const QPointer<ToolWindow>& gone) { return gone.isNull(); });
-    retired_.push_back(window);
     window = nullptr;
 }
 
@@ -136,11 +142,11 @@ void Application::showMessage(WindowId board, std::string_view text) {
 }
 
 BoardView& Application::board(WindowId id) const {
-    return *static_cast<BoardView*>(windows_[slot(id)].data());
+    return *static_cast<BoardView*>(windows_[slot(id)]);
 }
 
 MenuView& Application::menu() const {
-    return *static_cast<MenuView*>(windows_[slot(WindowId::Form3)].data());
+    return *static_cast<MenuView*>(windows_[slot(WindowId::Form3)]);
 }
 
 BannerText& Application::line(WindowId id) const {

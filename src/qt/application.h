@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "app/program.h"
 #include "qt/message_box.h"
@@ -32,7 +30,7 @@ public:
     void start();
     [[nodiscard]] bool ended() const { return program_.ended(); }
 
-    void createWindow(WindowId id) override;
+    void createWindow(WindowInstance instance) override;
     void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
@@ -49,15 +47,14 @@ public:
     void showMessage(WindowId board, std::string_view text) override;
 
 private:
-    void track(WindowId id, ToolWindow* window);
+    void track(WindowInstance instance, ToolWindow* window);
     [[nodiscard]] BoardView& board(WindowId id) const;
     [[nodiscard]] MenuView& menu() const;
     [[nodiscard]] BannerText& line(WindowId id) const;
 
     MessageBox messageBox_;
     Program program_{*this};
-    std::array<QPointer<ToolWindow>, 4> windows_;
-    std::vector<QPointer<ToolWindow>> retired_;  // closed, waiting for deleteLater
+    std::array<ToolWindow*, 4> windows_{};  // by WindowId: the open windows
 };
 
 }  // namespace kvarnely::qt

@@ -38,6 +38,7 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
         connect(cell, &CellWidget::released, this, [this, cell](QPoint position, EventTime time) {
             emit cellReleased(cellAt(cell->mapTo(this, position)), time);
         });
+        connect(cell, &CellWidget::pressedByReader, this, [this, i] { emit cellClicked(i); });
         reportKeysOf(cell);
         Picture1_[static_cast<std::size_t>(i)] = cell;
     }

@@ -47,6 +47,7 @@ signals:
     // over: the cell under the release, if any.
     void cellReleased(std::optional<kvarnely::CellIndex> over, kvarnely::EventTime time);
     void cellFocused(kvarnely::CellIndex cell);
+    void cellClicked(kvarnely::CellIndex cell);
 
 private:
     [[nodiscard]] std::optional<CellIndex> cellAt(QPoint position) const;

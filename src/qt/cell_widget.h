@@ -24,6 +24,8 @@ signals:
     void pressed(kvarnely::EventTime time);
     // Where the release was, in the cell's own coordinates: the pointer may have left it.
     void released(QPoint position, kvarnely::EventTime time);
+    // A screen reader pressed the cell.
+    void pressedByReader();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -53,11 +53,8 @@ void ToolWindow::open() {
     letXlibForgetItsRequests();
 }
 
-// Until the event loop deletes it, a retired window takes no input, not even a click that was
-// already on its way when its game ended.
 void ToolWindow::retire() {
     timer1_.stop();
-    setEnabled(false);
     hide();
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Shows the window for the first time, centred.
     void open();
-    // Hides the window for good, stops its timer and its input.
+    // Hides the window for good and stops its timer.
     void retire();
     // Brings the window back from being minimised.
     void restore();

@@ -30,7 +30,8 @@ void Application::start() {
 }
 
 // The window is built from its design: its frame, its banner panel, then its buttons or cells.
-void Application::createWindow(WindowId id) {
+void Application::createWindow(WindowInstance instance) {
+    const WindowId id = instance.id;
     const WindowDesign design = windowDesign(id);
     page::createWindow(id, design, {pixelsAt(design.clientWidth), pixelsAt(design.clientHeight)});
     const bool menu = id == WindowId::Form3;
@@ -46,7 +47,7 @@ void Application::createWindow(WindowId id) {
         }
     }
     page::startTimer(id, design.banner.timerIntervalMs);
-    built_[slot(id)] = true;
+    built_[slot(id)] = instance;
 }
 
 // The page's windows are no windows to a screen reader: the name is said in the window's
@@ -61,7 +62,7 @@ void Application::showWindow(WindowId id, std::string_view name) {
 void Application::destroyWindow(WindowId id) {
     if (built_[slot(id)]) {
         page::removeWindow(id);
-        built_[slot(id)] = false;
+        built_[slot(id)].reset();
     }
 }
 
@@ -114,6 +115,10 @@ void Application::announce(WindowId board, std::string_view text) {
 
 void Application::showMessage(WindowId board, std::string_view text) {
     page::showMessage(board, kProgramName, text);
+}
+
+WindowInstance Application::instanceOf(WindowId id) const {
+    return built_[slot(id)].value_or(WindowInstance{id, 0});
 }
 
 void Application::relayout() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "app/program.h"
 
@@ -21,8 +22,10 @@ public:
     [[nodiscard]] Program& program() { return program_; }
     // The page's size or the screen's density changed: the open window is placed and drawn anew.
     void relayout();
+    // The instance of the window the page shows under that name, or one that is never open.
+    [[nodiscard]] WindowInstance instanceOf(WindowId id) const;
 
-    void createWindow(WindowId id) override;
+    void createWindow(WindowInstance instance) override;
     void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
@@ -41,7 +44,9 @@ public:
 private:
     void place(WindowId id);
 
-    std::array<bool, 4> built_{};  // by WindowId: the page has the window
+    // By WindowId: the instances of the windows the page has. The page names its windows by
+    // their WindowId alone, which it never gives two windows at once.
+    std::array<std::optional<WindowInstance>, 4> built_{};
     Program program_{*this};
 };
 

@@ -31,8 +31,9 @@ void report(Handler handler) {
     }
 }
 
-WindowId window(int id) {
-    return static_cast<WindowId>(id);
+// The instance of the page's window of that number; the page names windows by number alone.
+kvarnely::WindowInstance window(int id) {
+    return run()->instanceOf(static_cast<WindowId>(id));
 }
 
 // What the page reports comes from the windows and cells it was told of, but is checked all the
@@ -96,9 +97,8 @@ EMSCRIPTEN_KEEPALIVE void kv_cell_clicked(int id, int cell, double /*time*/) {
     if (!known(id, cell)) {
         return;
     }
-    report([&](Program& program) {
-        program.cellClicked(window(id), static_cast<CellIndex>(cell));
-    });
+    report(
+        [&](Program& program) { program.cellClicked(window(id), static_cast<CellIndex>(cell)); });
 }
 
 // Gives back whether the program took the key, which the page then keeps from the browser.
@@ -131,13 +131,15 @@ EMSCRIPTEN_KEEPALIVE void kv_cell_focused(int id, int cell) {
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_menu_control_focused(const char* control) {
-    report([&](Program& program) { program.menuControlFocused(control); });
+    const int menu = static_cast<int>(WindowId::Form3);
+    report([&](Program& program) { program.menuControlFocused(window(menu), control); });
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_menu_button(const char* control) {
+    const int menu = static_cast<int>(WindowId::Form3);
     report([&](Program& program) {
         if (const auto button = kvarnely::menuButtonNamed(control)) {
-            program.menuButton(*button);
+            program.menuButton(window(menu), *button);
         }
     });
 }

@@ -43,17 +43,15 @@ int Application::run() {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        // The message and every handler it ran are done: the windows closed meanwhile go.
-        retired_.clear();
     }
     return static_cast<int>(message.wParam);
 }
 
-std::optional<WindowId> Application::windowOf(HWND window) const {
+std::optional<WindowInstance> Application::windowOf(HWND window) const {
     const HWND root = GetAncestor(window, GA_ROOT);
     for (const auto& open : windows_) {
         if (open != nullptr && root != nullptr && open->hwnd() == root) {
-            return open->id();
+            return open->instance();
         }
     }
     return std::nullopt;
@@ -84,13 +82,13 @@ BoardView& Application::board(WindowId id) const {
     return static_cast<BoardView&>(*windows_[slot(id)]);
 }
 
-void Application::createWindow(WindowId id) {
-    if (id == WindowId::Form3) {
-        auto menu = std::make_unique<MenuView>(*this);
+void Application::createWindow(WindowInstance instance) {
+    if (instance.id == WindowId::Form3) {
+        auto menu = std::make_unique<MenuView>(*this, instance);
         menu_ = menu.get();
-        windows_[slot(id)] = std::move(menu);
+        windows_[slot(instance.id)] = std::move(menu);
     } else {
-        windows_[slot(id)] = std::make_unique<BoardView>(*this, id);
+        windows_[slot(instance.id)] = std::make_unique<BoardView>(*this, instance);
     }
 }
 
@@ -110,8 +108,7 @@ void Application::destroyWindow(WindowId id) {
     if (id == WindowId::Form3) {
         menu_ = nullptr;
     }
-    window->retire();
-    retired_.push_back(std::move(window));
+    window.reset();
 }
 
 void Application::endProgram() {

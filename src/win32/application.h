@@ -35,7 +35,7 @@ public:
     [[nodiscard]] const Screen& screen() const { return screen_; }
     [[nodiscard]] Resources& resources() { return resources_; }
 
-    void createWindow(WindowId id) override;
+    void createWindow(WindowInstance instance) override;
     void showWindow(WindowId id, std::string_view name) override;
     void destroyWindow(WindowId id) override;
     void endProgram() override;
@@ -53,7 +53,7 @@ public:
 
 private:
     // The open window whose top-level window that is, if any.
-    [[nodiscard]] std::optional<WindowId> windowOf(HWND window) const;
+    [[nodiscard]] std::optional<WindowInstance> windowOf(HWND window) const;
     // Reports a key message of one of the program's windows; false for any other message.
     [[nodiscard]] bool keyMessage(const MSG& message);
     [[nodiscard]] BoardView& board(WindowId id) const;
@@ -63,8 +63,6 @@ private:
     Resources resources_;
     std::array<std::unique_ptr<ToolWindow>, 4> windows_;  // by WindowId
     MenuView* menu_ = nullptr;                            // the open menu
-    // Closed, hidden and without input; destroyed once the current message is done.
-    std::vector<std::unique_ptr<ToolWindow>> retired_;
     Program program_{*this};
 };
 

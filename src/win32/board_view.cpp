@@ -20,31 +20,20 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 
 }  // namespace
 
-BoardView::BoardView(Application& application, WindowId id) : ToolWindow(application, id) {
-    const BoardDesign& design = boardDesign(id);
+BoardView::BoardView(Application& application, WindowInstance instance)
+    : ToolWindow(application, instance) {
+    const BoardDesign& design = boardDesign(instance.id);
     for (CellIndex i = 0; i < kCellCount; ++i) {
         Picture1_[static_cast<std::size_t>(i)] = std::make_unique<CellWindow>(
             hwnd(), screen_.rect(cellRect(i)), application.resources().markSize(),
             CellWindow::Events{[this, i](EventTime time) {
-                                   if (live()) {
-                                       application_.program().cellPressed(id_, i, time);
-                                   }
+                                   application_.program().cellPressed(instance_, i, time);
                                },
                                [this](POINT at, EventTime time) {
-                                   if (live()) {
-                                       application_.program().cellReleased(id_, cellAt(at), time);
-                                   }
+                                   application_.program().cellReleased(instance_, cellAt(at), time);
                                },
-                               [this, i] {
-                                   if (live()) {
-                                       application_.program().cellFocused(id_, i);
-                                   }
-                               },
-                               [this, i] {
-                                   if (live()) {
-                                       application_.program().cellClicked(id_, i);
-                                   }
-                               }});
+                               [this, i] { application_.program().cellFocused(instance_, i); },
+                               [this, i] { application_.program().cellClicked(instance_, i); }});
     }
     Picture2_ =
         std::make_unique<BannerPanel>(design.banner, hwnd(), 0, application.resources(), screen_);

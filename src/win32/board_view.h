@@ -23,7 +23,7 @@ static_assert(!kMoveLabelsShown, "the move labels are never drawn");
 
 class BoardView final : public ToolWindow {
 public:
-    BoardView(Application& application, WindowId id);
+    BoardView(Application& application, WindowInstance instance);
 
     void showPicture(CellIndex cell, Image image);
     void enableCell(CellIndex cell, bool enabled);

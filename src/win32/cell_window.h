@@ -12,8 +12,9 @@ namespace kvarnely::win32 {
 
 // A board cell: a picture box with a sunken frame showing its mark unscaled from the inner
 // corner, cut off at the inner edge. Its window text is its name for a screen reader, who hears
-// it as a button, unavailable once taken, and may press it. It reports the left button going down and coming up (the
-// place in its board's client area), and getting the keyboard focus; it decides nothing.
+// it as a button, unavailable once taken, and may press it. It reports the left button going down
+// and coming up (the place in its board's client area), and getting the keyboard focus; it decides
+// nothing.
 class CellWindow final : public Window {
 public:
     struct Events {

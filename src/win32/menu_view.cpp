@@ -16,15 +16,13 @@ constexpr int kFirstButtonId = 100;
 }  // namespace
 
 // The controls are made in the tab order, which is the order Tab visits them.
-MenuView::MenuView(Application& application) : ToolWindow(application, WindowId::Form3) {
+MenuView::MenuView(Application& application, WindowInstance instance)
+    : ToolWindow(application, instance) {
     for (const std::string_view name : kMenuTabOrder) {
         if (name == kMenuPanelName) {
             Picture1_ = std::make_unique<BannerPanel>(
-                kMenuBanner, hwnd(), WS_TABSTOP, application.resources(), screen_, [this] {
-                    if (live()) {
-                        application_.program().menuControlFocused(kMenuPanelName);
-                    }
-                });
+                kMenuBanner, hwnd(), WS_TABSTOP, application.resources(), screen_,
+                [this] { application_.program().menuControlFocused(instance_, kMenuPanelName); });
             continue;
         }
         for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
@@ -75,13 +73,13 @@ LRESULT MenuView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             if (const ButtonDesign* button = design(reinterpret_cast<HWND>(lParam));
-                button != nullptr && live()) {
+                button != nullptr) {
                 if (HIWORD(wParam) == BN_CLICKED) {
-                    application_.program().menuButton(button->button);
+                    application_.program().menuButton(instance_, button->button);
                     return 0;
                 }
                 if (HIWORD(wParam) == BN_SETFOCUS) {
-                    application_.program().menuControlFocused(button->name);
+                    application_.program().menuControlFocused(instance_, button->name);
                     return 0;
                 }
             }

@@ -16,7 +16,7 @@ namespace kvarnely::win32 {
 // the program as they come.
 class MenuView final : public ToolWindow {
 public:
-    explicit MenuView(Application& application);
+    MenuView(Application& application, WindowInstance instance);
 
     [[nodiscard]] PanelLabel& line() { return Picture1_->line(); }
     // Gives the control of that name the keyboard focus.

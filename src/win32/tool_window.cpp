@@ -21,9 +21,9 @@ constexpr UINT_PTR kTimer1 = 1;
 
 }  // namespace
 
-ToolWindow::ToolWindow(Application& application, WindowId id)
-    : application_(application), id_(id), screen_(application.screen()) {
-    const WindowDesign design = windowDesign(id);
+ToolWindow::ToolWindow(Application& application, WindowInstance instance)
+    : application_(application), instance_(instance), screen_(application.screen()) {
+    const WindowDesign design = windowDesign(instance.id);
     RECT frame{0, 0, screen_.pixels(design.clientWidth), screen_.pixels(design.clientHeight)};
     AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
     OffsetRect(&frame, -frame.left, -frame.top);
@@ -51,29 +51,18 @@ void ToolWindow::open(std::wstring name) {
     SetForegroundWindow(hwnd());
 }
 
-void ToolWindow::retire() {
-    live_ = false;
-    KillTimer(hwnd(), kTimer1);
-    EnableWindow(hwnd(), FALSE);
-    ShowWindow(hwnd(), SW_HIDE);
-}
-
 void ToolWindow::restore() {
     ShowWindow(hwnd(), SW_RESTORE);
 }
 
 LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!live_) {
-        // Its end is the program's to make, once the current message is done.
-        return message == WM_CLOSE ? 0 : Window::handle(message, wParam, lParam);
-    }
     switch (message) {
         case WM_CLOSE:
-            application_.program().closeRequested(id_);
+            application_.program().closeRequested(instance_);
             return 0;
         case WM_TIMER:
             if (wParam == kTimer1) {
-                application_.program().timerTick(id_);
+                application_.program().timerTick(instance_);
                 return 0;
             }
             break;
@@ -81,19 +70,20 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // which control gets it.
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                application_.program().windowActivated(id_);
+                application_.program().windowActivated(instance_);
                 return 0;
             }
             break;
         case WM_SIZE:
             if (wParam == SIZE_MINIMIZED) {
-                application_.program().windowMinimised(id_);
+                application_.program().windowMinimised(instance_);
                 return 0;
             }
             break;
         // Named as the program says, not by its caption: a board's is blank.
         case WM_GETOBJECT:
-            if (const LRESULT object = accessibleObject(hwnd(), wParam, lParam, {name_, {}, false, {}});
+            if (const LRESULT object =
+                    accessibleObject(hwnd(), wParam, lParam, {name_, {}, false, {}});
                 object != 0) {
                 return object;
             }

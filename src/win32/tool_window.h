@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/front_end.h"
 #include "app/navigation.h"
 #include "design/window_design.h"
 #include "win32/screen.h"
@@ -15,30 +16,25 @@ class Application;
 
 // What the four windows share: a fixed-size tool window with a caption and a close box only,
 // not in the task bar, with its banner timer. Its close box, its timer, its activation and its
-// minimising are reported to the program, until it is retired.
+// minimising are reported to the program with the window's instance.
 class ToolWindow : public Window {
 public:
-    ToolWindow(Application& application, WindowId id);
+    ToolWindow(Application& application, WindowInstance instance);
 
-    [[nodiscard]] WindowId id() const { return id_; }
+    [[nodiscard]] WindowInstance instance() const { return instance_; }
     // Shows the window for the first time, centred by its frame, as the active window, with the
     // name a screen reader calls it.
     void open(std::wstring name);
-    // Hides the window for good and stops its timer and its input; it is destroyed later.
-    void retire();
     void restore();
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Whether the window still reports to the program.
-    [[nodiscard]] bool live() const { return live_; }
 
     Application& application_;
-    const WindowId id_;
+    const WindowInstance instance_;
     const Screen& screen_;
 
 private:
-    bool live_ = true;
     std::optional<std::wstring> name_;
 };
 

@@ -26,7 +26,9 @@ using Log = std::vector<std::string>;
 // One window as the fake front end draws it, kept after it closes so that a test can still look
 // at it.
 struct FakeWindow {
-    explicit FakeWindow(WindowId id) : line(windowDesign(id).banner.line) {}
+    explicit FakeWindow(WindowInstance instance)
+        : instance(instance), line(windowDesign(instance.id).banner.line) {}
+    WindowInstance instance;
     MemoryBoard board;  // the pictures as the images drawn, the enabled flags, the move labels
     MemoryLabel line;
     std::array<std::string, kCellCount> names;  // what a screen reader calls each cell
@@ -36,9 +38,9 @@ struct FakeWindow {
 // draw and the cells' names, which it keeps.
 class FakeFrontEnd final : public FrontEnd {
 public:
-    void createWindow(WindowId id) override {
-        log.push_back("create " + nameOf(id));
-        windows.emplace_back(id, std::make_unique<FakeWindow>(id));
+    void createWindow(WindowInstance instance) override {
+        log.push_back("create " + nameOf(instance.id));
+        windows.emplace_back(instance.id, std::make_unique<FakeWindow>(instance));
     }
     void showWindow(WindowId id, std::string_view name) override {
         std::string entry = "show " + nameOf(id);
@@ -86,6 +88,9 @@ public:
         log.push_back("message " + nameOf(board) + ": " + std::string(text));
     }
 
+    // The instance of the last window built for that id, which its events name.
+    WindowInstance open(WindowId id) { return latest(id).instance; }
+
     // The last window built for that id.
     FakeWindow& latest(WindowId id) {
         for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
@@ -120,8 +125,8 @@ struct Run : ::testing::Test {
 
     // A press and a release on the cell, a tenth of a second apart.
     void click(WindowId board, CellIndex cell) {
-        program.cellPressed(board, cell, time_);
-        program.cellReleased(board, cell, time_ + 100);
+        program.cellPressed(front.open(board), cell, time_);
+        program.cellReleased(front.open(board), cell, time_ + 100);
         time_ += 1000;
     }
 
@@ -169,14 +174,14 @@ TEST_F(Run, EachButtonOfTheMenuDoesItsOwnThing) {
         Program program(front);
         program.start();
         front.log.clear();
-        program.menuButton(row.button);
+        program.menuButton(front.open(WindowId::Form3), row.button);
         EXPECT_EQ(front.log, row.log);
         EXPECT_EQ(program.ended(), row.button == MenuButton::Command1);
     }
 }
 
 TEST_F(Run, AFinishedGameWaitsForTheMessageToBeDismissedBeforeTheMenuComesBack) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
     ASSERT_TRUE(program.messageShown());
     // The last turn shows its marks and the message, and closes nothing yet.
@@ -197,20 +202,20 @@ TEST(ScriptedRun, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
     FakeFrontEnd front;
     Program program(front, random);
     program.start();
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
     for (const CellIndex cell : {0, 1, 5, 6}) {
-        program.cellClicked(WindowId::Form1, cell);
+        program.cellClicked(front.open(WindowId::Form1), cell);
     }
     ASSERT_EQ(front.latest(WindowId::Form1).board.cells(), "XXOOOXXO.");
     // The player's fifth cross fills the board: the silent end needs no message.
     front.log.clear();
-    program.cellClicked(WindowId::Form1, 8);
+    program.cellClicked(front.open(WindowId::Form1), 8);
     EXPECT_EQ(front.log, (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3",
                               "focus Command1"}));
 }
 
 TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
     ASSERT_TRUE(program.messageShown());
     MemoryBoard& cells = board(WindowId::Form4);
@@ -221,14 +226,14 @@ TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
             click(WindowId::Form4, cell);
         }
-        program.keyPressed(WindowId::Form4, key(Key::Down));
-        program.keyPressed(WindowId::Form4, key(Key::Space));
-        program.cellFocused(WindowId::Form4, 8);
-        program.closeRequested(WindowId::Form4);
-        program.menuButton(MenuButton::Command1);
+        program.keyPressed(front.open(WindowId::Form4), key(Key::Down));
+        program.keyPressed(front.open(WindowId::Form4), key(Key::Space));
+        program.cellFocused(front.open(WindowId::Form4), 8);
+        program.closeRequested(front.open(WindowId::Form4));
+        program.menuButton(front.open(WindowId::Form3), MenuButton::Command1);
         // Its first tick in a run leaves the line where it is.
-        program.timerTick(WindowId::Form4);
-        program.timerTick(WindowId::Form4);
+        program.timerTick(front.open(WindowId::Form4));
+        program.timerTick(front.open(WindowId::Form4));
     });
     EXPECT_EQ(log, Log{});
     EXPECT_EQ(cells.cells(), before);
@@ -240,30 +245,30 @@ TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
 
 TEST_F(Run, AClosedWindowTakesNoMoreInput) {
     FakeWindow& menu = front.latest(WindowId::Form3);
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     playToTheEnd(WindowId::Form4);
     program.messageDismissed();
     FakeWindow& closed = front.latest(WindowId::Form4);
     const std::string cells = closed.board.cells();
     const float left = closed.line.left();
     FakeWindow& secondMenu = front.latest(WindowId::Form3);
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
 
     const Log log = events([&] {
         for (CellIndex cell = 0; cell < kCellCount; ++cell) {
             click(WindowId::Form4, cell);
         }
-        program.keyPressed(WindowId::Form4, key(Key::Space));
-        program.keyPressed(WindowId::Form3, key(Key::Space));
-        program.cellFocused(WindowId::Form4, 3);
-        program.windowActivated(WindowId::Form3);
-        program.windowMinimised(WindowId::Form4);
-        program.timerTick(WindowId::Form4);
-        program.timerTick(WindowId::Form3);
-        program.closeRequested(WindowId::Form4);
-        program.closeRequested(WindowId::Form3);
-        program.menuButton(MenuButton::Command2);
-        program.menuButton(MenuButton::Command1);
+        program.keyPressed(front.open(WindowId::Form4), key(Key::Space));
+        program.keyPressed(front.open(WindowId::Form3), key(Key::Space));
+        program.cellFocused(front.open(WindowId::Form4), 3);
+        program.windowActivated(front.open(WindowId::Form3));
+        program.windowMinimised(front.open(WindowId::Form4));
+        program.timerTick(front.open(WindowId::Form4));
+        program.timerTick(front.open(WindowId::Form3));
+        program.closeRequested(front.open(WindowId::Form4));
+        program.closeRequested(front.open(WindowId::Form3));
+        program.menuButton(front.open(WindowId::Form3), MenuButton::Command2);
+        program.menuButton(front.open(WindowId::Form3), MenuButton::Command1);
     });
     EXPECT_EQ(log, Log{});
     EXPECT_EQ(closed.board.cells(), cells);
@@ -271,6 +276,32 @@ TEST_F(Run, AClosedWindowTakesNoMoreInput) {
     EXPECT_TRUE(menu.line.visible());
     EXPECT_TRUE(secondMenu.line.visible());
     EXPECT_TRUE(program.isOpen(WindowId::Form1));
+}
+
+// A window opened again under the same name is another window: what is still reported of the
+// one closed before reaches nothing.
+TEST_F(Run, AnEventOfAClosedWindowIsNotTakenForTheOneOpenUnderItsName) {
+    const WindowInstance firstMenu = front.open(WindowId::Form3);
+    program.menuButton(firstMenu, MenuButton::Command2);
+    const WindowInstance firstBoard = front.open(WindowId::Form2);
+    playToTheEnd(WindowId::Form2);
+    program.messageDismissed();
+    ASSERT_NE(front.open(WindowId::Form3), firstMenu);
+    EXPECT_EQ(events([&] { program.menuButton(firstMenu, MenuButton::Command1); }), Log{});
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command2);
+    ASSERT_NE(front.open(WindowId::Form2), firstBoard);
+
+    EXPECT_EQ(events([&] {
+                  program.cellPressed(firstBoard, 0, 100);
+                  program.cellReleased(firstBoard, 0, 200);
+                  program.cellClicked(firstBoard, 1);
+                  program.keyPressed(firstBoard, key(Key::Space));
+                  program.closeRequested(firstBoard);
+              }),
+              Log{});
+    EXPECT_EQ(board(WindowId::Form2).cells(), ".........");
+    EXPECT_EQ(events([&] { program.cellClicked(front.open(WindowId::Form2), 1); }).at(0),
+              "focus Form2 1");
 }
 
 TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
@@ -291,11 +322,11 @@ TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
         Program program(front);
         program.start();
         if (row.level) {
-            program.menuButton(*row.level);
+            program.menuButton(front.open(WindowId::Form3), *row.level);
         }
         EXPECT_FALSE(program.ended());
         front.log.clear();
-        program.closeRequested(row.closed);
+        program.closeRequested(front.open(row.closed));
         EXPECT_EQ(front.log, (Log{"destroy " + nameOf(row.closed), "end"}));
         EXPECT_TRUE(program.ended());
     }
@@ -305,13 +336,14 @@ TEST_F(Run, ClosingTheLastWindowEndsTheRunAtTheEndOfThatEvent) {
 // program's handler; they nest in it, and the run does not end between a close and an open.
 TEST_F(Run, EventsReportedFromInsideAHandlerNestInIt) {
     front.onShow = [this](WindowId id) {
-        program.windowActivated(id);
-        program.cellFocused(id, 0);
-        program.timerTick(WindowId::Form3);
+        program.windowActivated(front.open(id));
+        program.cellFocused(front.open(id), 0);
+        program.timerTick(front.open(WindowId::Form3));
     };
-    EXPECT_EQ(events([&] { program.menuButton(MenuButton::Command2); }),
-              (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0",
-                   "focus Form2 0"}));
+    EXPECT_EQ(
+        events([&] { program.menuButton(front.open(WindowId::Form3), MenuButton::Command2); }),
+        (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0",
+             "focus Form2 0"}));
     EXPECT_FALSE(program.ended());
     playToTheEnd(WindowId::Form2);
     program.messageDismissed();
@@ -320,7 +352,7 @@ TEST_F(Run, EventsReportedFromInsideAHandlerNestInIt) {
 }
 
 TEST_F(Run, APressTakesTheFocusAndAClickOnAFreeCellPlaysIt) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     MemoryBoard& cells = board(WindowId::Form4);
 
     // A taken cell takes the focus but no mark.
@@ -329,22 +361,22 @@ TEST_F(Run, APressTakesTheFocusAndAClickOnAFreeCellPlaysIt) {
 
     // Pressed on one cell, let go on another: no click.
     EXPECT_EQ(events([&] {
-                  program.cellPressed(WindowId::Form4, 0, 100);
-                  program.cellReleased(WindowId::Form4, 3, 300);
-                  program.cellReleased(WindowId::Form4, 0, 400);
+                  program.cellPressed(front.open(WindowId::Form4), 0, 100);
+                  program.cellReleased(front.open(WindowId::Form4), 3, 300);
+                  program.cellReleased(front.open(WindowId::Form4), 0, 400);
               }),
               Log{"focus Form4 0"});
     EXPECT_EQ(cells.cells(), "....O....");
 
     // Released within a few milliseconds but reported elsewhere: the cell pressed is played.
-    program.cellPressed(WindowId::Form4, 2, 1000);
-    program.cellReleased(WindowId::Form4, std::nullopt, 1003);
+    program.cellPressed(front.open(WindowId::Form4), 2, 1000);
+    program.cellReleased(front.open(WindowId::Form4), std::nullopt, 1003);
     EXPECT_EQ(cells.cells()[2], 'X');
     EXPECT_EQ(cells.labelText(MoveLabel::Label1), "2");
 }
 
 TEST_F(Run, KeysOnABoardMoveItsFocusAndPlay) {
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
     MemoryBoard& cells = board(WindowId::Form1);
     KeyPress ctrlSpace{Key::Space};
     ctrlSpace.control = true;
@@ -353,22 +385,25 @@ TEST_F(Run, KeysOnABoardMoveItsFocusAndPlay) {
     KeyPress heldReturn{Key::Return};
     heldReturn.repeat = true;
 
-    EXPECT_EQ(events([&] {
-                  program.keyPressed(WindowId::Form1, heldReturn);  // held since the menu
-                  program.keyPressed(WindowId::Form1, ctrlSpace);
-                  program.keyPressed(WindowId::Form1, key(Key::Up));  // at the edge already
-              }),
-              Log{});
+    EXPECT_EQ(
+        events([&] {
+            program.keyPressed(front.open(WindowId::Form1), heldReturn);  // held since the menu
+            program.keyPressed(front.open(WindowId::Form1), ctrlSpace);
+            program.keyPressed(front.open(WindowId::Form1), key(Key::Up));  // at the edge already
+        }),
+        Log{});
     EXPECT_EQ(cells.cells(), ".........");
 
-    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form1, backTab); }), Log{"focus Form1 8"});
-    program.keyPressed(WindowId::Form1, key(Key::Space));
+    EXPECT_EQ(events([&] { program.keyPressed(front.open(WindowId::Form1), backTab); }),
+              Log{"focus Form1 8"});
+    program.keyPressed(front.open(WindowId::Form1), key(Key::Space));
     EXPECT_EQ(cells.cells()[8], 'X');
 
     // The focus stays on the cell played; the window system may move it, playing nothing.
     const std::string before = cells.cells();
-    EXPECT_EQ(events([&] { program.cellFocused(WindowId::Form1, 3); }), Log{});
-    EXPECT_EQ(events([&] { program.windowActivated(WindowId::Form1); }), Log{"focus Form1 3"});
+    EXPECT_EQ(events([&] { program.cellFocused(front.open(WindowId::Form1), 3); }), Log{});
+    EXPECT_EQ(events([&] { program.windowActivated(front.open(WindowId::Form1)); }),
+              Log{"focus Form1 3"});
     EXPECT_EQ(cells.cells(), before);
 }
 
@@ -376,11 +411,11 @@ TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
     KeyPress ctrlReturn{Key::Return};
     ctrlReturn.control = true;
     EXPECT_EQ(events([&] {
-                  program.keyPressed(WindowId::Form3, key(Key::Tab));
-                  program.keyPressed(WindowId::Form3, ctrlReturn);
+                  program.keyPressed(front.open(WindowId::Form3), key(Key::Tab));
+                  program.keyPressed(front.open(WindowId::Form3), ctrlReturn);
               }),
               Log{"focus Command2"});
-    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form3, key(Key::Return)); }),
+    EXPECT_EQ(events([&] { program.keyPressed(front.open(WindowId::Form3), key(Key::Return)); }),
               (Log{"destroy Form3", "create Form2", "show Form2 .........", "focus Form2 0"}));
 
     // Return held from the judge's message into the menu that comes back presses nothing: the
@@ -392,22 +427,24 @@ TEST_F(Run, KeysOnTheMenuMoveItsFocusAndPressItsButtons) {
     KeyPress pairedReturn{Key::Return};
     pairedReturn.time = 9000;
     EXPECT_EQ(events([&] {
-                  program.keyPressed(WindowId::Form3, heldReturn);
-                  program.keyPressed(WindowId::Form3, heldReturn);
+                  program.keyPressed(front.open(WindowId::Form3), heldReturn);
+                  program.keyPressed(front.open(WindowId::Form3), heldReturn);
                   // The same repeat as a window system that misses the pair reports it.
-                  program.keyReleased(WindowId::Form3, Key::Return, 9000);
-                  program.keyPressed(WindowId::Form3, pairedReturn);
+                  program.keyReleased(front.open(WindowId::Form3), Key::Return, 9000);
+                  program.keyPressed(front.open(WindowId::Form3), pairedReturn);
               }),
               Log{});
     EXPECT_FALSE(program.ended());
-    program.menuControlFocused("Command3");
-    EXPECT_EQ(events([&] { program.windowActivated(WindowId::Form3); }), Log{"focus Command3"});
-    EXPECT_EQ(events([&] { program.keyPressed(WindowId::Form3, key(Key::Space)); }).at(1),
-              "create Form4");
+    program.menuControlFocused(front.open(WindowId::Form3), "Command3");
+    EXPECT_EQ(events([&] { program.windowActivated(front.open(WindowId::Form3)); }),
+              Log{"focus Command3"});
+    EXPECT_EQ(
+        events([&] { program.keyPressed(front.open(WindowId::Form3), key(Key::Space)); }).at(1),
+        "create Form4");
 }
 
 TEST_F(Run, EachMarkRenamesItsCellFromThePictureGiven) {
-    program.menuButton(MenuButton::Command3);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
     FakeWindow& window = front.latest(WindowId::Form4);
     for (CellIndex cell = 0; cell < kCellCount; ++cell) {
         EXPECT_EQ(window.names.at(static_cast<std::size_t>(cell)),
@@ -430,7 +467,7 @@ TEST_F(Run, EveryMoveIsHeardAsTheCrossTheReplyAndTheMessage) {
     for (int game = 0; game < 4; ++game) {
         for (const auto& [button, id] : levels) {
             SCOPED_TRACE(nameOf(id) + " game " + std::to_string(game));
-            program.menuButton(button);
+            program.menuButton(front.open(WindowId::Form3), button);
             EXPECT_EQ(front.shownAs.back(), windowDesign(id).accessibleName);
             while (program.isOpen(id) && !program.messageShown()) {
                 const std::string before = board(id).cells();
@@ -471,18 +508,20 @@ TEST_F(Run, EveryMoveIsHeardAsTheCrossTheReplyAndTheMessage) {
 }
 
 TEST_F(Run, AMinimisedWindowComesBack) {
-    EXPECT_EQ(events([&] { program.windowMinimised(WindowId::Form3); }), Log{"restore Form3"});
-    program.menuButton(MenuButton::Command4);
-    EXPECT_EQ(events([&] { program.windowMinimised(WindowId::Form1); }), Log{"restore Form1"});
+    EXPECT_EQ(events([&] { program.windowMinimised(front.open(WindowId::Form3)); }),
+              Log{"restore Form3"});
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
+    EXPECT_EQ(events([&] { program.windowMinimised(front.open(WindowId::Form1)); }),
+              Log{"restore Form1"});
 }
 
 TEST_F(Run, TimerTicksStepTheirOwnWindowsBanner) {
     MemoryLabel& menuLine = front.latest(WindowId::Form3).line;
-    program.timerTick(WindowId::Form3);
+    program.timerTick(front.open(WindowId::Form3));
     EXPECT_FALSE(menuLine.visible());
-    program.menuButton(MenuButton::Command4);
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command4);
     MemoryLabel& boardLine = front.latest(WindowId::Form1).line;
-    program.timerTick(WindowId::Form1);
+    program.timerTick(front.open(WindowId::Form1));
     EXPECT_EQ(boardLine.left(), 1100.0f);
     EXPECT_EQ(boardLine.top(), 600.0f);
 }

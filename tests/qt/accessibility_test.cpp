@@ -141,6 +141,23 @@ TEST_F(Accessibility, CellsAreButtonsNamedByPlaceAndMarkAfterMoves) {
     EXPECT_FALSE(banner->state().focusable);
 }
 
+// A screen reader's press of a cell reaches the program as such: the focus goes there, and a
+// free cell is played.
+TEST_F(Accessibility, AScreenReaderPressesACell) {
+    RecordingApplication app;
+    app.application->start();
+    click(shownMenu()->button(MenuButton::Command4));
+    BoardView* board = shownBoard(QStringLiteral("Form1"));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    QAccessibleActionInterface* actions = accessible(board->cell(5))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(testing::marksOf(*board)[5], 'X');
+    EXPECT_TRUE(board->cell(5).hasFocus());
+}
+
 TEST_F(Accessibility, TheMenusBannerIsOneTextThatTakesTheFocus) {
     RecordingApplication app;
     app.application->start();

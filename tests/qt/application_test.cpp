@@ -12,9 +12,8 @@ namespace kvarnely::qt {
 namespace {
 
 using testing::click;
-using testing::marksOf;
-using testing::takesClicks;
 using testing::kMenuLevels;
+using testing::marksOf;
 using testing::MenuLevel;
 using testing::openLevel;
 using testing::playToTheEnd;
@@ -24,6 +23,7 @@ using testing::shownBoard;
 using testing::shownMenu;
 using testing::shownWindow;
 using testing::shownWindows;
+using testing::takesClicks;
 using testing::WindowLog;
 
 int count(const std::string& marks, char mark) {
