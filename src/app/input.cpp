@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/input.h"
 
+#include "design/board_design.h"
+
 namespace kvarnely {
 
 namespace {
@@ -46,6 +48,19 @@ bool KeyReader::counts(const KeyPress& press) {
 void KeyReader::released(Key key, EventTime time) {
     released_ = key;
     releasedAt_ = time;
+}
+
+std::optional<CellIndex> cellAt(int x, int y, int dpi) {
+    for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+        const TwipRect box = cellRect(cell);
+        const int left = pixelsAt(box.left, dpi);
+        const int top = pixelsAt(box.top, dpi);
+        if (x >= left && x < left + pixelsAt(box.width, dpi) && y >= top &&
+            y < top + pixelsAt(box.height, dpi)) {
+            return cell;
+        }
+    }
+    return std::nullopt;
 }
 
 void ClickReader::pressed(CellIndex cell, EventTime time) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "design/twips.h"
 
 namespace kvarnely {
 
@@ -54,6 +55,10 @@ private:
     std::optional<Key> released_;
     EventTime releasedAt_ = 0;
 };
+
+// The cell whose box holds the point of a board's client area, in the pixels of a screen of that
+// density, if any: where a release came up.
+[[nodiscard]] std::optional<CellIndex> cellAt(int x, int y, int dpi = kBaseDpi);
 
 // Tells a click from a press and a release on the cells of one board. A click is a press and a
 // release on the same cell. A release within kQuickRelease of its press counts where the press

@@ -36,7 +36,8 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
         connect(cell, &CellWidget::pressed, this,
                 [this, i](EventTime time) { emit cellPressed(i, time); });
         connect(cell, &CellWidget::released, this, [this, cell](QPoint position, EventTime time) {
-            emit cellReleased(cellAt(cell->mapTo(this, position)), time);
+            const QPoint at = cell->mapTo(this, position);
+            emit cellReleased(kvarnely::cellAt(at.x(), at.y()), time);
         });
         connect(cell, &CellWidget::pressedByReader, this, [this, i] { emit cellClicked(i); });
         reportKeysOf(cell);
@@ -92,15 +93,6 @@ CellWidget& BoardView::cell(CellIndex cell) const {
 
 QLabel& BoardView::moveLabel(MoveLabel label) const {
     return label == MoveLabel::Label1 ? *Label1_ : *Label2_;
-}
-
-std::optional<CellIndex> BoardView::cellAt(QPoint position) const {
-    for (CellIndex i = 0; i < kCellCount; ++i) {
-        if (cell(i).geometry().contains(position)) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace kvarnely::qt

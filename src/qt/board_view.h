@@ -50,8 +50,6 @@ signals:
     void cellClicked(kvarnely::CellIndex cell);
 
 private:
-    [[nodiscard]] std::optional<CellIndex> cellAt(QPoint position) const;
-
     ImageList ImageList1_;
     std::array<CellWidget*, kCellCount> Picture1_{};
     QLabel* Label1_;

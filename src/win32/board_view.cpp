@@ -30,7 +30,9 @@ BoardView::BoardView(Application& application, WindowInstance instance)
                                    application_.program().cellPressed(instance_, i, time);
                                },
                                [this](POINT at, EventTime time) {
-                                   application_.program().cellReleased(instance_, cellAt(at), time);
+                                   application_.program().cellReleased(
+                                       instance_, kvarnely::cellAt(at.x, at.y, screen_.dpi()),
+                                       time);
                                },
                                [this, i] { application_.program().cellFocused(instance_, i); },
                                [this, i] { application_.program().cellClicked(instance_, i); }});
@@ -82,19 +84,12 @@ void BoardView::showMessage(std::string_view text) {
     }
 }
 
-std::optional<CellIndex> BoardView::cellAt(POINT point) const {
-    for (CellIndex i = 0; i < kCellCount; ++i) {
-        const RECT box = screen_.rect(cellRect(i));
-        if (PtInRect(&box, point) != 0) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kShowMessage: {
+            // A posted message comes before WM_PAINT: the final position is painted first, so
+            // that the box never stands over a board still showing the move before.
+            RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             const std::wstring title = wide(kProgramName);
             if (MessageBoxW(hwnd(), message_.c_str(), title.c_str(), MB_OK) == 0) {
                 fail(L"Could not show the message " + message_ + L".");

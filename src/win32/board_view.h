@@ -42,8 +42,6 @@ protected:
 
 private:
     [[nodiscard]] CellWindow& cell(CellIndex cell) const;
-    // The cell whose box holds the point of the board's client area, if any.
-    [[nodiscard]] std::optional<CellIndex> cellAt(POINT point) const;
 
     std::array<std::unique_ptr<CellWindow>, kCellCount> Picture1_;
     std::unique_ptr<BannerPanel> Picture2_;

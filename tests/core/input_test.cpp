@@ -147,5 +147,56 @@ TEST(ArtScale, DenserScreensTakeTheLeastDenseArtThatNeedNotBeEnlarged) {
     EXPECT_EQ(devicePixels(32, 1.5), 48);
 }
 
+// Which keys the window system must not act on by itself once the program has them.
+TEST(UsesKey, EveryKeyOfTheWindowsButTheDesktopsShortcuts) {
+    struct Row {
+        const char* name;
+        Key key;
+        bool KeyPress::*held;  // the flag set, if any
+        bool used;
+    };
+    const Row rows[] = {
+        {"an arrow", Key::Up, nullptr, true},
+        {"Shift+Tab", Key::Tab, &KeyPress::shift, true},
+        {"a repeat", Key::Down, &KeyPress::repeat, true},
+        {"Ctrl+Space, which would press the focused button", Key::Space, &KeyPress::control, true},
+        {"Alt+Return", Key::Return, &KeyPress::alt, true},
+        {"Ctrl+Tab, the browser's next tab", Key::Tab, &KeyPress::control, false},
+        {"the logo key with an arrow", Key::Left, &KeyPress::meta, false},
+        {"any other key", Key::Other, nullptr, false},
+    };
+    for (const Row& row : rows) {
+        KeyPress press{row.key};
+        if (row.held != nullptr) {
+            press.*row.held = true;
+        }
+        EXPECT_EQ(usesKey(press), row.used) << row.name;
+    }
+}
+
+// Where a release came up, in the pixels of the screen the board is drawn on.
+TEST(CellAt, FindsTheCellWhoseBoxHoldsThePoint) {
+    struct Row {
+        const char* name;
+        int x;
+        int y;
+        int dpi;
+        std::optional<CellIndex> cell;
+    };
+    const Row rows[] = {
+        {"the first cell's corner", 8, 8, 96, 0},
+        {"its last pixel", 40, 40, 96, 0},
+        {"just past it", 41, 8, 96, std::nullopt},
+        {"the next column", 48, 8, 96, 3},
+        {"the next row", 8, 48, 96, 1},
+        {"the last cell", 100, 100, 96, 8},
+        {"the first cell at twice the density", 16, 16, 192, 0},
+        {"before it at twice the density", 15, 15, 192, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(cellAt(row.x, row.y, row.dpi), row.cell) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace kvarnely

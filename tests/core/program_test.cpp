@@ -300,6 +300,9 @@ TEST_F(Run, AnEventOfAClosedWindowIsNotTakenForTheOneOpenUnderItsName) {
               }),
               Log{});
     EXPECT_EQ(board(WindowId::Form2).cells(), ".........");
+    // The window system may act on a key of a window that is gone.
+    EXPECT_FALSE(program.keyPressed(firstBoard, key(Key::Tab)));
+    EXPECT_TRUE(program.keyPressed(front.open(WindowId::Form2), key(Key::Tab)));
     EXPECT_EQ(events([&] { program.cellClicked(front.open(WindowId::Form2), 1); }).at(0),
               "focus Form2 1");
 }
