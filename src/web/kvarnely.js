@@ -44,6 +44,42 @@
         }
     }
 
+    // What the program says is written into a live region only once the accessibility tree has
+    // had the region, shown, as it stands for a frame: a region new to the tree or still hidden,
+    // or one left behind a dialog that showModal made modal in the same task, takes its text in
+    // silence. While the judge's message is up, its own region speaks, the rest being inert.
+    function say(win, text) {
+        win.said = win.said ? `${win.said} ${text}` : text;
+        if (!win.saying) {
+            win.saying = true;
+            requestAnimationFrame(() => speak(win, null));
+        }
+    }
+
+    function speak(win, seen) {
+        if (!windows.includes(win)) {
+            return;
+        }
+        const region = win.messageRegion ?? win.announcement;
+        const shown = region.checkVisibility({visibilityProperty: true});
+        if (region !== seen || !shown) {
+            requestAnimationFrame(() => speak(win, shown ? region : null));
+            return;
+        }
+        // A new line each time: the same words again are still news.
+        region.replaceChildren();
+        make('p', '', region).textContent = win.said;
+        win.said = '';
+        win.saying = false;
+    }
+
+    function liveRegion(parent) {
+        const region = make('div', 'announcement', parent);
+        region.setAttribute('role', 'status');
+        region.setAttribute('aria-live', 'polite');
+        return region;
+    }
+
     function cellOf(win, element) {
         const cell = element instanceof Element ? element.closest('.cell') : null;
         return cell && win.element.contains(cell) ? Number(cell.dataset.cell) : -1;
@@ -90,8 +126,12 @@
         });
         element.addEventListener('click', (event) => {
             const cell = cellOf(win, event.target);
-            // A click with no pointer behind it comes from a screen reader.
-            if (cell >= 0 && event.detail === 0 && !event.pointerType) {
+            // A click with no pointer behind it comes from a screen reader: its pointer type is
+            // empty (Firefox counts it as one click, Chromium as none), or, where a click has no
+            // pointer type at all, its count is none.
+            const unpointed = event.pointerType === '' ||
+                              (event.pointerType === undefined && event.detail === 0);
+            if (cell >= 0 && unpointed) {
                 core._kv_cell_clicked(id, cell, event.timeStamp);
             }
         });
@@ -127,10 +167,14 @@
             const element = make('div', 'window', desktop);
             element.hidden = true;
             element.dataset.window = name;
-            element.setAttribute('role', 'dialog');
+            // An application to a screen reader, as a window of the desktop is: Orca leaves every
+            // key to it, in no browse mode of its own, and says where the program moves the
+            // focus even when the control that had it has just gone with its window.
+            element.setAttribute('role', 'application');
             element.setAttribute('aria-label', accessibleName);
             const bar = make('div', 'caption', element);
-            const win = {element, controls: new Map(), labels: new Map(), cells: [], density: 0};
+            const win = {element, name: accessibleName, controls: new Map(), labels: new Map(),
+                         cells: [], density: 0};
             picture(win, bar, 'icon16', 16, 16).className = 'icon';
             make('span', 'title', bar).textContent = caption;
             const close = make('button', 'close', bar);
@@ -141,6 +185,7 @@
             win.client = make('div', 'client', element);
             win.client.style.width = `${width}px`;
             win.client.style.height = `${height}px`;
+            win.announcement = liveRegion(element);
             windows[id] = win;
             listen(win, id);
         },
@@ -207,9 +252,23 @@
         showLabel(id, label, shown) {
             windows[id].labels.get(label).style.visibility = shown ? 'visible' : 'hidden';
         },
+        // The cells are buttons in a grid named like the board, in rows: a screen reader then
+        // leaves the arrows to the board (focus mode, which Firefox needs even inside an
+        // application), says a cell's row and column, and says a taken one unavailable, which
+        // a cell that is itself the grid's cell would not.
         addCell(id, cell, left, top, width, height, markSize) {
             const win = windows[id];
-            const button = make('button', 'cell', win.client);
+            if (!win.grid) {
+                win.grid = make('div', 'grid', win.client);
+                win.grid.setAttribute('role', 'grid');
+                win.grid.setAttribute('aria-label', win.name);
+                win.rows = [0, 1, 2].map(() => make('div', '', win.grid));
+                win.rows.forEach((row) => row.setAttribute('role', 'row'));
+            }
+            // Cells are numbered down the columns, and come in their order.
+            const gridCell = make('div', '', win.rows[cell % 3]);
+            gridCell.setAttribute('role', 'gridcell');
+            const button = make('button', 'cell', gridCell);
             button.type = 'button';
             button.tabIndex = -1;
             button.dataset.cell = String(cell);
@@ -236,13 +295,7 @@
             windows[id].cells[cell].setAttribute('aria-label', name);
         },
         announce(id, text) {
-            const win = windows[id];
-            if (!win.announcement) {
-                win.announcement = make('div', 'announcement', win.element);
-                win.announcement.setAttribute('role', 'status');
-                win.announcement.setAttribute('aria-live', 'polite');
-            }
-            win.announcement.textContent = text;
+            say(windows[id], text);
         },
         startTimer(id, intervalMs) {
             windows[id].timer = setInterval(() => core._kv_timer_tick(id), intervalMs);
@@ -264,15 +317,18 @@
         },
         showMessage(id, title, text) {
             const win = windows[id];
+            // A plain dialog: as an alert dialog Chromium reports it twice over, and Firefox never
+            // reads its text. Its words are heard once, from what the program announces with it
+            // into the dialog's own live region. Chromium puts a modal dialog outside its window
+            // in the accessibility tree, so its button has an application of its own, or the
+            // focus on it would go unsaid, the cell that had it being inert.
             const dialog = make('dialog', 'message', win.element);
-            dialog.setAttribute('role', 'alertdialog');
-            dialog.setAttribute('aria-modal', 'true');
             dialog.setAttribute('aria-label', title);
-            const words = make('p', '', dialog);
-            words.id = `message-${id}`;
-            words.textContent = text;
-            dialog.setAttribute('aria-describedby', words.id);
-            const ok = make('button', '', dialog);
+            make('p', '', dialog).textContent = text;
+            const region = liveRegion(dialog);
+            const answer = make('div', '', dialog);
+            answer.setAttribute('role', 'application');
+            const ok = make('button', '', answer);
             ok.type = 'button';
             ok.textContent = 'OK';
             // Reported as the player answers, not a task later when the dialog says it closed:
@@ -282,6 +338,7 @@
                 event.preventDefault();
                 if (!answered) {
                     answered = true;
+                    win.messageRegion = null;
                     dialog.close();
                     dialog.remove();
                     core._kv_message_dismissed();
@@ -291,6 +348,7 @@
             dialog.addEventListener('cancel', dismiss);
             dialog.addEventListener('close', dismiss);
             dialog.showModal();
+            win.messageRegion = region;
             ok.focus();
         },
         showEnded() {

@@ -57,7 +57,7 @@ describe('the menu', () => {
         assert.equal(state.lang, 'ru');
         const menu = theWindow(state);
         assert.equal(menu.id, 'Form3');
-        assert.equal(menu.role, 'dialog');
+        assert.equal(menu.role, 'application');
         assert.equal(menu.label, MENU_CAPTION);
         assert.equal(menu.caption, MENU_CAPTION);
         assert.equal(menu.close, 'Закрыть');
@@ -103,7 +103,7 @@ describe('the boards', () => {
         it(`${board.level} opens with a blank caption, its size, nine named cells, the focus on the first`, () => withSite(async (page) => {
             const state = await openBoard(page, id);
             const shown = theWindow(state);
-            assert.equal(shown.role, 'dialog');
+            assert.equal(shown.role, 'application');
             assert.equal(shown.label, board.level);
             assert.equal(shown.caption, '');
             assert.equal(shown.close, 'Закрыть');
@@ -186,58 +186,83 @@ it('a Professional game by keys alone, from the menu back to the menu', () => wi
     assert.equal(state.focus, 'Command1');
 }));
 
-// What a screen reader gets, from Chromium's accessibility tree.
-it('names the cells by place and mark in the accessibility tree and announces the cross and the reply', () => withSite(async (page) => {
+// What a screen reader gets, from Chromium's accessibility tree: each window an application
+// named as the program names it (so that Orca leaves the keys to it and says where the focus
+// goes), the cells buttons in a grid of three rows, named by place and mark, taken ones
+// unavailable, and what the program says in the window's live region.
+it('shows a screen reader the windows, the grid of cells and what the program says', () => withSite(async (page) => {
     const session = await page.createCDPSession();
     const tree = async () => {
         const { nodes } = await session.send('Accessibility.getFullAXTree');
         const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-        const named = (role) => nodes.filter((n) => !n.ignored && n.role?.value === role).map((n) => n.name?.value);
-        return { nodes, byId, named };
+        const shown = nodes.filter((n) => !n.ignored);
+        const named = (role) => shown.filter((n) => n.role?.value === role).map((n) => n.name?.value);
+        const property = (node, name) => node.properties?.find((p) => p.name === name)?.value?.value;
+        // The rows of the grid, each as its cells' names, those taken marked so.
+        const rows = () => {
+            const grids = shown.filter((n) => n.role?.value === 'grid');
+            assert.equal(grids.length, 1, 'one grid');
+            const under = (node, role) => (node.childIds ?? []).map((id) => byId.get(id)).flatMap((child) =>
+                (child.role?.value === role ? [child] : under(child, role)));
+            return under(grids[0], 'row').map((row) => under(row, 'gridcell').map((cell) => {
+                const [button] = under(cell, 'button');
+                return `${button?.name?.value}${property(button, 'disabled') ? ' (taken)' : ''}`;
+            }));
+        };
+        return { named, rows, grid: named('grid') };
     };
+    const said = (what) => waitState(page, (s) => s.windows[0]?.announcement?.text === what, `«${what}» in the live region`);
     let ax = await tree();
-    assert.ok(ax.named('dialog').includes(MENU_CAPTION), `dialogs: ${ax.named('dialog')}`);
+    assert.ok(ax.named('application').includes(MENU_CAPTION), `applications: ${ax.named('application')}`);
     for (const button of MENU_BUTTONS) assert.ok(ax.named('button').includes(button.caption), `no button ${button.caption}`);
     assert.ok(ax.named('image').includes(BANNER_TEXT), `images: ${ax.named('image')}`);
+    await said(MENU_CAPTION);
 
     await openBoard(page, 'Form4');
+    await said('Профессионал');
     ax = await tree();
-    assert.ok(ax.named('dialog').includes('Профессионал'), `dialogs: ${ax.named('dialog')}`);
-    const expected = PLACES.map((_, i) => cellName(i, i === 4 ? 'O' : '-'));
-    assert.deepEqual(ax.named('button').filter((n) => PLACES.some((p) => n.startsWith(`${p}:`))), expected);
+    assert.ok(ax.named('application').includes('Профессионал'), `applications: ${ax.named('application')}`);
+    assert.deepEqual(ax.grid, ['Профессионал']);
+    const rowsOf = (marks) => [0, 1, 2].map((row) => [0, 1, 2].map((column) => {
+        const cell = column * 3 + row;
+        return `${cellName(cell, marks[cell])}${marks[cell] === '-' ? '' : ' (taken)'}`;
+    }));
+    assert.deepEqual(ax.rows(), rowsOf('----O----'));
 
     const state = await playCell(page, 'Form4', 0);
     const marks = marksOf(theWindow(state));
     const reply = [...marks].findIndex((m, i) => m === 'O' && i !== 4);
     assert.ok(reply >= 0, `no reply on ${marks}`);
-    ax = await tree();
-    const cells = ax.named('button').filter((n) => PLACES.some((p) => n.startsWith(`${p}:`)));
-    assert.deepEqual(cells, PLACES.map((_, i) => cellName(i, marks[i])));
-    assert.equal(theWindow(state).announcement.text, `${cellName(0, 'X')}, ${cellName(reply, 'O')}`);
-    assert.equal(theWindow(state).announcement.role, 'status');
-    assert.equal(theWindow(state).announcement.live, 'polite');
-    const live = ax.nodes.find((n) => !n.ignored && n.role?.value === 'status');
-    assert.ok(live, 'no status in the tree');
-    const liveProperty = live.properties?.find((p) => p.name === 'live');
-    assert.equal(liveProperty?.value?.value, 'polite');
+    const after = await said(`${cellName(0, 'X')}, ${cellName(reply, 'O')}`);
+    assert.equal(theWindow(after).announcement.role, 'status');
+    assert.equal(theWindow(after).announcement.live, 'polite');
+    assert.deepEqual((await tree()).rows(), rowsOf(marks));
     await session.detach();
 }));
 
-// The judge's message is an alert dialog, modal: nothing under it takes a click, and the
-// board's close box does not close it.
-it('the message is a modal alert dialog that the board under it cannot get past', () => withSite(async (page) => {
+// The judge's message is a plain dialog, modal: nothing under it takes a click, and the board's
+// close box does not close it. The move that ended the game and the message are said in the
+// dialog's own live region, the board's being inert; the menu's name as it comes back.
+it('the message is a modal dialog that says the last move and the message, and the board under it cannot get past', () => withSite(async (page) => {
     await openBoard(page, 'Form1');
     // A Novice game with free cells left at its end: some of them sit under the message.
     const game = await playOut(page, 'Form1', [0, 3, 6, 1, 4, 7, 2, 5, 8]);
     assert.ok(game.message, 'the Novice game ended without a message');
     const board = theWindow(game.state);
     const marks = marksOf(board);
-    assert.equal(game.state.message.role, 'alertdialog');
+    assert.equal(game.state.message.role, 'dialog');
     assert.ok(game.state.message.modal, 'the message is not modal');
     assert.ok(game.state.message.isMessage);
+    const last = game.moves.at(-1);
+    const before = game.moves.at(-2)?.marks ?? '---------';
+    const reply = [...marks].findIndex((m, i) => m === 'O' && before[i] === '-');
+    const words = [cellName(last.cell, 'X'), ...(reply >= 0 ? [cellName(reply, 'O')] : [])].join(', ');
+    await waitState(page, (s) => s.message?.said === `${words}. ${game.message.text}`, 'the last move and the message in the dialog');
     const session = await page.createCDPSession();
     const { nodes } = await session.send('Accessibility.getFullAXTree');
-    assert.ok(nodes.some((n) => !n.ignored && n.role?.value === 'alertdialog'), 'no alertdialog in the tree');
+    const roles = nodes.filter((n) => !n.ignored).map((n) => n.role?.value);
+    assert.ok(roles.includes('dialog'), 'no dialog in the tree');
+    assert.ok(!roles.includes('alertdialog'), 'an alert dialog in the tree');
     await session.detach();
 
     const boxes = await page.$$eval('.window .cell, .window .close', (els) => els.map((e) => {
@@ -252,6 +277,7 @@ it('the message is a modal alert dialog that the board under it cannot get past'
     assert.equal(marksOf(theWindow(after)), marks);
     await click(page, 'dialog.message[open] button');
     assert.equal((await waitWindow(page, 'Form3')).dialogs, 0);
+    await waitState(page, (s) => s.windows[0]?.announcement?.text === MENU_CAPTION, "the menu's name as it comes back");
 }));
 
 // «Выход» and every close box end the program; «Запустить снова» starts a fresh run.

@@ -30,7 +30,7 @@ it('plays a whole Professional game in Firefox to its message and back to the me
         const game = await playOut(page, 'Form4', [0, 8, 2, 6, 1, 3, 5, 7]);
         for (const { cell, marks } of game.moves) assert.equal(marks[cell], 'X');
         assert.ok(game.message, 'no message');
-        assert.equal(game.message.role, 'alertdialog');
+        assert.equal(game.message.role, 'dialog');
         assert.equal(game.message.text, outcome(marksOf(theWindow(game.state))));
         await click(page, 'dialog.message[open] button');
         const back = await waitWindow(page, 'Form3');

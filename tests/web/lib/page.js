@@ -123,7 +123,8 @@ function readState(page) {
             dialogs: open.length,
             message: open.length ? {
                 text: open[0].querySelector('p')?.textContent.trim() ?? null,
-                role: open[0].getAttribute('role'),
+                role: open[0].getAttribute('role') ?? 'dialog',
+                said: open[0].querySelector('.announcement')?.textContent.trim() ?? null,
                 modal: open[0].matches(':modal'),
                 buttons: [...open[0].querySelectorAll('button')].map((b) => b.textContent.trim()),
                 isMessage: open[0].classList.contains('message'),
