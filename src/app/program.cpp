@@ -165,6 +165,9 @@ void Program::keyReleased(WindowId id, Key key, EventTime time) {
     }
     KeyReader& keys = id == WindowId::Form3 ? menu_->keys : boards_[slot(id)]->keys;
     keys.released(key, time);
+    if (message_) {
+        message_->keys.released(key, time);
+    }
 }
 
 void Program::cellFocused(WindowId board, CellIndex cell) {
@@ -241,6 +244,11 @@ void Program::messageDismissed() {
     }
 }
 
+bool Program::messageKeyPressed(const KeyPress& key) {
+    return message_ && message_->keys.counts(key) &&
+           (key.key == Key::Return || key.key == Key::Space);
+}
+
 void Program::createWindow(WindowId id) {
     if (id == WindowId::Form3) {
         menu_ = std::make_unique<OpenMenu>(navigation_, frontEnd_.createMenu());
@@ -275,7 +283,7 @@ void Program::endProgram() {
 // The reply is heard before the message that may follow it.
 void Program::showMessage(WindowId board, std::string_view text) {
     announceReply(*boards_[slot(board)]);
-    message_ = Message{board};
+    message_ = Message{board, false, {}};
     frontEnd_.showMessage(board, text);
 }
 
