@@ -181,7 +181,22 @@
         return kept.get(density);
     }
 
+    // The service worker keeps the art of the densities the windows are drawn at.
+    const told = new Set();
+    function tellWorker(density) {
+        if (!told.has(density) && location.protocol.startsWith('http') &&
+            'serviceWorker' in navigator) {
+            told.add(density);
+            navigator.serviceWorker.ready.then((registration) => {
+                if (registration.active) {
+                    registration.active.postMessage({density});
+                }
+            });
+        }
+    }
+
     function reveal(win) {
+        tellWorker(win.density);
         const pictures = [...win.element.querySelectorAll('img')];
         Promise.all([keepArt(win.density),
                      ...pictures.map((img) => img.decode().catch(() => null))]).then(() => {
