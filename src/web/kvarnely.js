@@ -529,7 +529,11 @@
     const fonts = [];
     document.fonts.forEach((face) => fonts.push(face.load()));
     keepArt(Math.min(3, Math.ceil(window.devicePixelRatio || 1)));
-    try {
+    // The scripts run once the style sheets are in; a sheet refused for its type leaves the
+    // windows unplaced.
+    if (getComputedStyle(desktop).position !== 'fixed') {
+        failed();
+    } else try {
         kvarnelyCore({
             onRuntimeInitialized() {
                 const module = this;
