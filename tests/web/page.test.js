@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a player meets it, in Chromium and Firefox: the keys after a click anywhere, the
+// judge's message answered by keys and placed beside the final position at phone and desktop
+// sizes, no frame of a window without its pictures, no browser menu on the windows, the
+// desktop's measures, and the note for a phone held upright.
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launchChromium, launchFirefox } = require('./lib/browser');
+const {
+    readState, theWindow, marksOf, waitState, waitWindow, openSite, click, clickCell, openBoard,
+    playOut, moveSettled,
+} = require('./lib/page');
+
+const url = process.env.KVARNELY_WEB_URL;
+if (!url) throw new Error('KVARNELY_WEB_URL must be set (run_tests.sh sets it)');
+
+// In the page before its own script: every frame in which a window is on screen with a picture
+// not yet loaded is written down.
+function frameWatch() {
+    window.__bareFrames = [];
+    const look = () => {
+        for (const win of document.querySelectorAll('#desktop .window')) {
+            if (win.hidden || getComputedStyle(win).visibility !== 'visible') continue;
+            for (const img of win.querySelectorAll('img')) {
+                if (!img.complete || img.naturalWidth === 0) {
+                    window.__bareFrames.push(`${win.dataset.window}: ${img.getAttribute('src')}`);
+                }
+            }
+        }
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+}
+
+const messageClosed = (page) => waitWindow(page, 'Form3');
+
+for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launchFirefox]]) {
+    describe(`the page in ${engine}`, () => {
+        let browser;
+        before(async () => { browser = await launch(); });
+        after(async () => { await browser?.close(); });
+
+        async function withSite(body, options) {
+            const run = await openSite(browser, url, options);
+            try {
+                await body(run.page);
+                assert.deepEqual(run.problems, [], 'the page reported problems');
+            } finally {
+                await run.close();
+            }
+        }
+
+        // The one control the browser's Tab may enter the page at is the one with the focus.
+        const tabEntry = (page) => page.evaluate(() => {
+            const entries = [...document.querySelectorAll('#desktop [tabindex]')].filter((e) => e.tabIndex >= 0);
+            return { entries: entries.length, isFocus: entries[0] === document.activeElement };
+        });
+
+        it('takes the keys after a click on the background or with the focus lost, and Tab enters at the focus', () => withSite(async (page) => {
+            assert.deepEqual(await tabEntry(page), { entries: 1, isFocus: true });
+            await page.mouse.click(3, 3);
+            await page.keyboard.press('Tab');
+            assert.equal((await readState(page)).focus, 'Command2');
+            await page.evaluate(() => document.activeElement.blur());
+            await page.keyboard.press('Tab');
+            assert.equal((await readState(page)).focus, 'Command3');
+            assert.deepEqual(await tabEntry(page), { entries: 1, isFocus: true });
+            await page.keyboard.press('Enter');
+            await waitWindow(page, 'Form4');
+            await page.mouse.click(3, 3);
+            await page.keyboard.press('ArrowDown');
+            assert.equal((await readState(page)).focus, 'cell 1');
+            assert.deepEqual(await tabEntry(page), { entries: 1, isFocus: true });
+        }));
+
+        it('answers Return and Space on the message after clicks on it and beside it', () => withSite(async (page) => {
+            for (const key of ['Enter', ' ']) {
+                await openBoard(page, 'Form1');
+                const game = await playOut(page, 'Form1', [0, 3, 6, 1, 4, 7, 2, 5, 8]);
+                assert.ok(game.message, 'no message');
+                const box = await page.$eval('dialog.message[open]', (d) => d.getBoundingClientRect().toJSON());
+                await page.mouse.click(box.left + 3, box.top + 3);
+                await page.mouse.click(box.left + box.width / 2, box.top + 6);
+                await page.mouse.click(box.left - 20, box.top + box.height + 20);
+                const state = await readState(page);
+                assert.equal(state.dialogs, 1);
+                assert.equal(state.focus, 'message OK');
+                await page.keyboard.press(key);
+                assert.equal((await messageClosed(page)).focus, 'Command1');
+            }
+        }));
+
+        it('does nothing on the message for the repeats of Return held on the deciding move', () => withSite(async (page) => {
+            await openBoard(page, 'Form4');
+            for (const cell of [0, 8, 2, 6, 1, 3, 5, 7]) {
+                let state = await readState(page);
+                if (marksOf(theWindow(state))[cell] !== '-') continue;
+                const before = marksOf(theWindow(state)).replace(/-/g, '').length;
+                await page.focus(`.cell[data-cell="${cell}"]`);
+                await page.keyboard.down('Enter');
+                state = await waitState(page, moveSettled('Form4', before), `the reply to cell ${cell}`);
+                if (state.dialogs) {
+                    for (let repeat = 0; repeat < 5; ++repeat) await page.keyboard.down('Enter');
+                    await page.keyboard.up('Enter');
+                    assert.equal((await readState(page)).dialogs, 1, 'a held key answered the message');
+                    await page.keyboard.press('Enter');
+                    await messageClosed(page);
+                    return;
+                }
+                await page.keyboard.up('Enter');
+            }
+            assert.fail('no message at the end of the game');
+        }));
+
+        // The message beside the final position, with the whole of it on the page.
+        for (const [width, height] of [[360, 640], [390, 844], [800, 600], [1024, 768]]) {
+            it(`shows the message clear of every cell at ${width}x${height}`, () => withSite(async (page) => {
+                await page.setViewport({ width, height, deviceScaleFactor: 1 });
+                await waitWindow(page, 'Form3');
+                await openBoard(page, 'Form2');
+                const game = await playOut(page, 'Form2', [0, 1, 3, 2, 4, 5, 6, 7, 8]);
+                assert.ok(game.message, 'no message');
+                const { dialog, cells } = await page.evaluate(() => ({
+                    dialog: document.querySelector('dialog.message[open]').getBoundingClientRect().toJSON(),
+                    cells: [...document.querySelectorAll('.window .cell')].map((c) => c.getBoundingClientRect().toJSON()),
+                }));
+                for (const [i, c] of cells.entries()) {
+                    const apart = dialog.right <= c.left || c.right <= dialog.left || dialog.bottom <= c.top || c.bottom <= dialog.top;
+                    assert.ok(apart, `the message ${JSON.stringify(dialog)} covers cell ${i} ${JSON.stringify(c)}`);
+                }
+                assert.ok(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= width && dialog.bottom <= height, `the message off the page: ${JSON.stringify(dialog)}`);
+                const small = await page.$eval('.window .cell', (c) => c.getBoundingClientRect().width < 24);
+                const note = await page.evaluate(() => document.getElementById('turn')?.textContent ?? null);
+                assert.equal(note, small ? 'Поверните телефон: окно станет больше' : null);
+            }));
+        }
+
+        it('never shows a window without its pictures, on the first visit or a change of window', () => withSite(async (page) => {
+            for (const id of ['Form1', 'Form2', 'Form4']) {
+                await openBoard(page, id);
+                await clickCell(page, 0);
+                await page.click('.window .close');
+                await waitState(page, (s) => s.ended !== null, 'the end');
+                await click(page, '#restart');
+                await waitWindow(page, 'Form3');
+            }
+            assert.deepEqual(await page.evaluate(() => window.__bareFrames), []);
+        }, { prepare: (page) => page.evaluateOnNewDocument(frameWatch) }));
+
+        it('opens no browser menu on the windows, but does on the page\'s own words', () => withSite(async (page) => {
+            await page.evaluate(() => {
+                window.__menus = [];
+                window.addEventListener('contextmenu', (event) => window.__menus.push(event.defaultPrevented ? 'none' : event.target.tagName));
+            });
+            await openBoard(page, 'Form4');
+            for (const target of ['.cell[data-cell="4"] img', '.panel img', '.window .caption', '.cell[data-cell="0"]']) {
+                await page.click(target, { button: 'right' });
+            }
+            const style = await page.$eval('.cell', (c) => {
+                const s = getComputedStyle(c);
+                return { select: s.userSelect || s.webkitUserSelect, highlight: s.webkitTapHighlightColor ?? 'rgba(0, 0, 0, 0)' };
+            });
+            assert.deepEqual(style, { select: 'none', highlight: 'rgba(0, 0, 0, 0)' });
+            await page.click('.window .close');
+            await waitState(page, (s) => s.ended !== null, 'the end');
+            await page.click('#ended p', { button: 'right' });
+            assert.deepEqual(await page.evaluate(() => window.__menus), ['none', 'none', 'none', 'none', 'P']);
+        }));
+
+        it('draws the caption bar 19 px high and its own focus ring on every control, OK too', () => withSite(async (page) => {
+            const ring = (selector) => page.$eval(selector, (e) => ({
+                outline: getComputedStyle(e).outlineStyle,
+                ring: getComputedStyle(e, '::after').borderTopStyle,
+            }));
+            const frame = await page.$eval('.window', (w) => ({
+                caption: w.querySelector('.caption').getBoundingClientRect().height,
+                extra: w.getBoundingClientRect().height - w.querySelector('.client').getBoundingClientRect().height,
+            }));
+            assert.deepEqual(frame, { caption: 19, extra: 21 });
+            assert.deepEqual(await ring('[data-control="Command1"]'), { outline: 'none', ring: 'dotted' });
+            await openBoard(page, 'Form1');
+            const game = await playOut(page, 'Form1', [0, 3, 6, 1, 4, 7, 2, 5, 8]);
+            assert.ok(game.message);
+            assert.deepEqual(await ring('dialog.message[open] button'), { outline: 'none', ring: 'dotted' });
+        }));
+    });
+}
