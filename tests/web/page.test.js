@@ -169,6 +169,40 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
             assert.deepEqual(await page.evaluate(() => window.__menus), ['none', 'none', 'none', 'none', 'P']);
         }));
 
+        // A magnified copy repeats every pixel in blocks; an icon drawn at its size does not.
+        it('has its page and app icons at the sizes listed, each drawn at its size', () => withSite(async (page) => {
+            const icons = await page.evaluate(async () => {
+                const manifest = await (await fetch('manifest.webmanifest')).json();
+                const links = [...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')]
+                    .map((link) => ({ src: link.getAttribute('href'), sizes: link.getAttribute('sizes') }));
+                const found = [];
+                for (const { src, sizes } of [...manifest.icons, ...links]) {
+                    if (sizes === 'any') continue;
+                    const img = new Image();
+                    img.src = src;
+                    await img.decode();
+                    const [w, h] = [img.naturalWidth, img.naturalHeight];
+                    const canvas = document.createElement('canvas');
+                    [canvas.width, canvas.height] = [w, h];
+                    const context = canvas.getContext('2d');
+                    context.drawImage(img, 0, 0);
+                    const data = new Uint32Array(context.getImageData(0, 0, w, h).data.buffer);
+                    // Every pixel the colour of its k by k block's first.
+                    const blocks = (k) => data.every((pixel, i) => {
+                        const [x, y] = [i % w, Math.floor(i / w)];
+                        return pixel === data[(y - (y % k)) * w + x - (x % k)];
+                    });
+                    found.push({ src, sizes, drawn: `${w}x${h}`, magnified: [2, 3, 4].some((k) => w % k === 0 && blocks(k)) });
+                }
+                return found;
+            });
+            for (const icon of icons) {
+                assert.deepEqual(icon, { ...icon, drawn: icon.sizes, magnified: false }, icon.src);
+            }
+            const sizes = new Set(icons.map((icon) => icon.sizes));
+            for (const size of [32, 48, 180, 192, 512]) assert.ok(sizes.has(`${size}x${size}`), `no ${size} px icon`);
+        }));
+
         it('draws the caption bar 19 px high and its own focus ring on every control, OK too', () => withSite(async (page) => {
             const ring = (selector) => page.$eval(selector, (e) => ({
                 outline: getComputedStyle(e).outlineStyle,
