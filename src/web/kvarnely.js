@@ -198,8 +198,8 @@
     function reveal(win) {
         tellWorker(win.density);
         const pictures = [...win.element.querySelectorAll('img')];
-        Promise.all([keepArt(win.density),
-                     ...pictures.map((img) => img.decode().catch(() => null))]).then(() => {
+        keepArt(win.density);
+        Promise.all(pictures.map((img) => img.decode().catch(() => null))).then(() => {
             if (!win.pending || !win.element.isConnected) {
                 return;
             }
