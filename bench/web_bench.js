@@ -248,8 +248,9 @@ async function heapGrowth(browser, url) {
 }
 
 async function main() {
-    const server = await serve(path.resolve(site));
-    const bare = await serve(__dirname);
+    // Both compressed, as a web server sends them.
+    const server = await serve(path.resolve(site), { gzip: true });
+    const bare = await serve(__dirname, { gzip: true });
     const browser = await launchChromium();
     try {
         const version = await browser.version();

@@ -12,6 +12,8 @@
     let message = null;  // the judge's message while it is up
     let roving = null;  // the one control the browser's Tab may enter the page at
     const leaving = [];  // windows closed, kept on screen until the next one can be shown
+    // The banners' fonts, decoded while the program starts; a window is seen once they are in.
+    const fonts = Promise.allSettled([...document.fonts].map((face) => face.load()));
     // The frame's measures, the desktop's: a 1 px border and a 19 px caption bar.
     const BORDER = 1;
     const CAPTION = 19;
@@ -199,7 +201,7 @@
         tellWorker(win.density);
         const pictures = [...win.element.querySelectorAll('img')];
         keepArt(win.density);
-        Promise.all(pictures.map((img) => img.decode().catch(() => null))).then(() => {
+        Promise.all([fonts, ...pictures.map((img) => img.decode().catch(() => null))]).then(() => {
             if (!win.pending || !win.element.isConnected) {
                 return;
             }
@@ -473,8 +475,9 @@
         devicePixelRatio() {
             return window.devicePixelRatio || 1;
         },
+        // The desktop fills the page's viewport: its size needs no layout.
         viewport() {
-            return [desktop.clientWidth, desktop.clientHeight];
+            return [window.innerWidth, window.innerHeight];
         },
         // From the design's size and the frame's measures, with no layout to wait for.
         frameSize(id) {
@@ -522,31 +525,31 @@
     }
     window.addEventListener('resize', () => core && core._kv_relayout());
 
-    // What the program cannot do without: it starts once the core is compiled, the banners'
-    // fonts decoded (the menu is laid out once, in them) and the art of the screen's density
-    // kept; until then the page says it is loading. If it cannot start, the page says why.
+    // The program starts once the core is compiled, with the banners' fonts and the art of the
+    // screen's density on their way; until its first window is seen the page says it is
+    // loading. If it cannot start, the page says why.
     const failed = window.kvarnelyFailed;  // index.html's
-    const fonts = [];
-    document.fonts.forEach((face) => fonts.push(face.load()));
     keepArt(Math.min(3, Math.ceil(window.devicePixelRatio || 1)));
     // The scripts run once the style sheets are in; a sheet refused for its type leaves the
     // windows unplaced.
-    if (getComputedStyle(desktop).position !== 'fixed') {
-        failed();
-    } else try {
+    function start() {
         kvarnelyCore({
             onRuntimeInitialized() {
-                const module = this;
-                Promise.allSettled(fonts).then(() => {
-                    core = module;
-                    watchDensity();
-                    core._kv_start();
-                });
+                core = this;
+                watchDensity();
+                core._kv_start();
             },
         }).ready.catch(failed);
-    } catch (error) {
-        console.error(error);
+    }
+    if (getComputedStyle(desktop).position !== 'fixed') {
         failed();
+    } else {
+        try {
+            start();
+        } catch (error) {
+            console.error(error);
+            failed();
+        }
     }
 
     // Installing and working offline need a server; a page opened from disk may not even read

@@ -9,6 +9,7 @@
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 
 const TYPES = {
     '.html': 'text/html; charset=utf-8',
@@ -29,7 +30,8 @@ const TYPES = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
-function serve(root, { port = 0 } = {}) {
+// gzip: compressed for a client that accepts it, as a web server would send the text files.
+function serve(root, { port = 0, gzip = false } = {}) {
     const served = [];
     const settings = {};
     const set = ({
@@ -66,14 +68,22 @@ function serve(root, { port = 0 } = {}) {
             response.end('not found');
             return;
         }
-        const body = fs.readFileSync(file);
-        served.push({ path: address, status: 200, bytes: body.length, body });
+        const contents = fs.readFileSync(file);
+        let body = contents;
+        const encoding = {};
+        if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !/\.png$/.test(name)) {
+            body = zlib.gzipSync(body, { level: 9 });
+            encoding['Content-Encoding'] = 'gzip';
+        }
+        // What was sent (bytes) and the file (body).
+        served.push({ path: address, status: 200, bytes: body.length, body: contents });
         const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
         response.writeHead(200, {
             'Content-Type': settings.type ? settings.type(name, type) : type,
             'Content-Length': body.length,
             'Cache-Control': 'no-cache',
             ...(settings.nosniff ? { 'X-Content-Type-Options': 'nosniff' } : {}),
+            ...encoding,
         });
         response.end(request.method === 'HEAD' ? undefined : body);
     });
