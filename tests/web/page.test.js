@@ -36,6 +36,34 @@ function frameWatch() {
 
 const messageClosed = (page) => waitWindow(page, 'Form3');
 
+// The regions of the finished menu that carry pictures: the caption's icon, the door of «Выход»,
+// the banner; in CSS pixels, which at a density of 1 are the screen's.
+const menuRegions = (page) => page.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); };
+    return {
+        icon: box(document.querySelector('.window .caption img')),
+        door: box(document.querySelector('[data-control="Command1"] img')),
+        banner: box(document.querySelector('.window .panel')),
+    };
+});
+
+// Each frame's pixels in those regions, decoded in a blank page of the same browser.
+async function framePixels(browser, frames, regions) {
+    const page = await browser.newPage();
+    try {
+        return await page.evaluate(async (pngs, boxes) => Promise.all(pngs.map(async (png) => {
+            const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            const read = ([x, y, w, h]) => [...new Uint32Array(context.getImageData(x, y, w, h).data.buffer)];
+            return Object.fromEntries(Object.entries(boxes).map(([name, b]) => [name, read(b)]));
+        })), frames, regions);
+    } finally {
+        await page.close();
+    }
+}
+
 for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launchFirefox]]) {
     describe(`the page in ${engine}`, () => {
         let browser;
@@ -148,6 +176,46 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
             }
             assert.deepEqual(await page.evaluate(() => window.__bareFrames), []);
         }, { prepare: (page) => page.evaluateOnNewDocument(frameWatch) }));
+
+        // Every frame of a first visit on a slow line, as the screen shows it: the page's plain
+        // background where the menu will be, or the menu with the finished menu's pictures.
+        if (engine === 'Chromium') {
+            it('shows the menu only with its pictures on a throttled first visit, frame by frame', async () => {
+                const frames = [];
+                const run = await openSite(browser, url, {
+                    waitMenu: false,
+                    prepare: async (page) => {
+                        await page.emulateNetworkConditions({ download: 50 * 1024, upload: 50 * 1024, latency: 400 });
+                        const session = await page.createCDPSession();
+                        session.on('Page.screencastFrame', ({ data, sessionId }) => {
+                            frames.push(data);
+                            session.send('Page.screencastFrameAck', { sessionId }).catch(() => null);
+                        });
+                        await session.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+                    },
+                });
+                try {
+                    await waitWindow(run.page, 'Form3');
+                    // A frame or two more of the menu as it stands.
+                    await run.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+                    const regions = await menuRegions(run.page);
+                    assert.ok(frames.length >= 2, `only ${frames.length} frames captured`);
+                    const pixels = await framePixels(browser, frames, regions);
+                    const last = pixels.at(-1);
+                    const plain = (values) => values.every((v) => v === values[0]);
+                    const seen = pixels.map((frame, i) => {
+                        const same = (name) => frame[name].every((v, j) => v === last[name][j]);
+                        if (plain(frame.icon) && plain(frame.door) && plain(frame.banner)) return 'plain';
+                        if (same('icon') && same('door') && !plain(frame.banner)) return 'menu';
+                        return `frame ${i} without its pictures`;
+                    });
+                    assert.deepEqual(seen.filter((what) => what !== 'plain' && what !== 'menu'), []);
+                    assert.equal(seen.at(-1), 'menu');
+                } finally {
+                    await run.close();
+                }
+            });
+        }
 
         it('opens no browser menu on the windows, but does on the page\'s own words', () => withSite(async (page) => {
             await page.evaluate(() => {
