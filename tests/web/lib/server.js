@@ -59,7 +59,7 @@ function serve(root, { port = 0, gzip = false } = {}) {
         const [mount, folder] = settings.mounts.find(([prefix]) => address.startsWith(prefix)) ?? ['/', root];
         let name = address.slice(mount.length - 1);
         if (name.endsWith('/')) name += 'index.html';
-        const base = settings.held[name.slice(1)] ?? folder;
+        const base = path.resolve(settings.held[name.slice(1)] ?? folder);
         const file = path.join(base, path.normalize(name));
         if (settings.refused.includes(name.slice(1)) || !file.startsWith(path.resolve(base)) ||
             !fs.existsSync(file) || !fs.statSync(file).isFile()) {
