@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's side of the game: it draws the windows the program builds (kvarnely-core.js, the
-// core in WebAssembly), reports what the player does to them as it happens, and shows what the
-// program tells it. Every rule, of the game, the windows, the keys and the focus, is the core's.
-'use strict';
-
+// The page's side of the game: it draws the windows the program builds (the core in
+// WebAssembly, at whose end in kvarnely-core.js the build puts this script), reports what the
+// player does to them as it happens, and shows what the program tells it. Every rule, of the
+// game, the windows, the keys and the focus, is the core's.
 (() => {
+    'use strict';
+
     const desktop = document.getElementById('desktop');
     const windows = [];  // by the program's window number
     let core = null;
