@@ -5,6 +5,9 @@
 // (bench/web_baseline.html):
 //   - navigation to the menu painted (the first frame after «Выход» is laid out), as a ratio to
 //     the bare page's (goal <= 1.2); a fresh browser context each time, so nothing is cached;
+//     on the local line and on Chrome's Fast 3G (goal <= 1.2 too), with what waited for what;
+//   - the bytes of a first visit at 1x, 2x and 3x, the service worker's cache included, gzipped
+//     (goal < 250 kB at 1x);
 //   - the bytes a first visit transfers, as the server sent them, gzipped one by one: all but the
 //     art and the font (goal <= 60 kB), and the whole;
 //   - a click on a Novice cell to the first frame painted after the reply is shown, as a ratio to
@@ -12,11 +15,13 @@
 //   - the JavaScript heap, after a garbage collection, after 100 and after 1,000 Professional
 //     games in one page (goal: growth <= 1 %); each game ends with the judge's message.
 // Usage: web_bench.js PATH/TO/build-web   (RUNS navigations of each page, 15 unless set;
-// SAMPLES clicks of each kind, 40 unless set; GAMES, 1000 unless set)
+// SAMPLES clicks of each kind, 40 unless set; GAMES, 1000 unless set; with SAMPLES or GAMES 0
+// only the load is measured)
 'use strict';
 
 const path = require('node:path');
 const zlib = require('node:zlib');
+const { PredefinedNetworkConditions } = require('puppeteer-core');
 const { launchChromium } = require('../tests/web/lib/browser');
 const { serve } = require('../tests/web/lib/server');
 const { BOARDS, readState, theWindow, marksOf, waitWindow, click } = require('../tests/web/lib/page');
@@ -97,11 +102,12 @@ async function timedClick(page, selector) {
     return page.evaluate(() => window.__latency);
 }
 
-async function menuPainted(browser, url) {
+async function menuPainted(browser, url, line = null) {
     const times = [];
     for (let i = 0; i < runs; ++i) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
+        if (line) await page.emulateNetworkConditions(line);
         await page.evaluateOnNewDocument(paintProbe);
         await page.goto(url, { waitUntil: 'load' });
         await page.waitForFunction(() => window.__menuPainted !== undefined, { timeout: 30000 });
@@ -111,15 +117,37 @@ async function menuPainted(browser, url) {
     return median(times);
 }
 
-async function firstVisitBytes(browser, server) {
+// Where the time of a first visit goes: when each of the page's files came in, from navigation.
+async function timeline(browser, url, line) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    if (line) await page.emulateNetworkConditions(line);
+    await page.evaluateOnNewDocument(paintProbe);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.__menuPainted !== undefined, { timeout: 60000 });
+    const entries = await page.evaluate(() => [
+        ...performance.getEntriesByType('resource').map((e) => `${e.name.replace(location.href, '')} ${e.responseEnd.toFixed(0)}`),
+        `menu ${window.__menuPainted.toFixed(0)}`,
+    ]);
+    await context.close();
+    return entries.join(', ');
+}
+
+async function firstVisitBytes(browser, server, density = 1) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: density });
     const from = server.served.length;
     await page.goto(server.url, { waitUntil: 'networkidle0' });
     await waitWindow(page, 'Form3');
-    // The service worker's own first fetches belong to the first visit too.
-    await page.evaluate(() => ('serviceWorker' in navigator ? navigator.serviceWorker.ready : null));
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    // The service worker's own first fetches belong to the first visit too: until it is in,
+    // with the art of the page's density.
+    await page.waitForFunction(async (suffix) => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        if (!registration || !registration.active || registration.installing) return false;
+        const keys = await caches.keys();
+        return keys.length > 0 && Boolean(await (await caches.open(keys[0])).match(`art/cross${suffix}.png`));
+    }, { polling: 50, timeout: 30000 }, density > 1 ? `@${density}x` : '');
     const visit = server.served.slice(from).filter((r) => r.status === 200);
     await context.close();
     const gz = (r) => zlib.gzipSync(r.body, { level: 9 }).length;
@@ -220,23 +248,29 @@ async function heapGrowth(browser, url) {
 }
 
 async function main() {
-    const server = await serve(path.resolve(site));
-    const bare = await serve(__dirname);
+    // Both compressed, as a web server sends them.
+    const server = await serve(path.resolve(site), { gzip: true });
+    const bare = await serve(__dirname, { gzip: true });
     const browser = await launchChromium();
     try {
         const version = await browser.version();
         const bareUrl = `${bare.url}web_baseline.html`;
         console.log(`kvarnely web bench: ${version}, ${runs} navigations, ${samples} clicks of each kind, ${games} games`);
 
-        const bareMenu = await menuPainted(browser, bareUrl);
-        const menu = await menuPainted(browser, server.url);
-        console.log(`menu painted:     ${menu.toFixed(1)} ms   bare page ${bareMenu.toFixed(1)} ms   ratio ${(menu / bareMenu).toFixed(2)} (goal <= 1.2)`);
+        for (const [name, line] of [['local line', null], ['Fast 3G', PredefinedNetworkConditions['Fast 3G']]]) {
+            const bareMenu = await menuPainted(browser, bareUrl, line);
+            const menu = await menuPainted(browser, server.url, line);
+            console.log(`menu painted, ${name}: ${menu.toFixed(1)} ms   bare page ${bareMenu.toFixed(1)} ms   ratio ${(menu / bareMenu).toFixed(2)} (goal <= 1.2)`);
+            console.log(`  files in (ms from navigation): ${await timeline(browser, server.url, line)}`);
+        }
 
-        const bytes = await firstVisitBytes(browser, server);
-        console.log(`first visit:      ${bytes.requests} requests for ${bytes.files} files, ${kB(bytes.raw)} as sent`);
-        console.log(`  gzipped, all but the art and the font: ${kB(bytes.code)} (goal <= 60 kB): ${bytes.codeFiles}`);
-        console.log(`  gzipped, the whole:                    ${kB(bytes.whole)}`);
+        for (const density of [1, 2, 3]) {
+            const bytes = await firstVisitBytes(browser, server, density);
+            console.log(`first visit at ${density}x: ${bytes.requests} requests for ${bytes.files} files, ${kB(bytes.raw)} as sent, ${kB(bytes.whole)} gzipped${density === 1 ? ' (goal < 250 kB)' : ''}`);
+            console.log(`  gzipped, all but the art and the font: ${kB(bytes.code)} (goal <= 60 kB): ${bytes.codeFiles}`);
+        }
 
+        if (samples <= 0 || games <= 0) return;
         const bareClick = await clickLatency(browser, bareUrl, 'bare');
         const cellClick = await clickLatency(browser, server.url, 'kvarnely');
         console.log(`click to frame:   ${cellClick.toFixed(1)} ms   bare toggle ${bareClick.toFixed(1)} ms   ratio ${(cellClick / bareClick).toFixed(2)}`);

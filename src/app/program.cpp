@@ -195,6 +195,9 @@ bool Program::keyReleased(WindowInstance window, Key key, EventTime time) {
     }
     KeyReader& keys = id == WindowId::Form3 ? menu_->keys : boards_[slot(id)]->keys;
     keys.released(key, time);
+    if (message_) {
+        message_->keys.released(key, time);
+    }
     return key != Key::Other;
 }
 
@@ -276,6 +279,11 @@ void Program::messageDismissed() {
     }
 }
 
+bool Program::messageKeyPressed(const KeyPress& key) {
+    return message_ && message_->keys.counts(key) &&
+           (key.key == Key::Return || key.key == Key::Space);
+}
+
 void Program::createWindow(WindowId id) {
     opened_[slot(id)] = ++windowsOpened_;
     frontEnd_.createWindow({id, opened_[slot(id)]});
@@ -314,7 +322,7 @@ void Program::showMessage(WindowId board, std::string_view text) {
     words += words.empty() ? "" : ". ";
     words += text;
     frontEnd_.announce(board, words);
-    message_ = Message{board};
+    message_ = Message{board, false, {}};
     frontEnd_.showMessage(board, text);
 }
 

@@ -65,6 +65,11 @@ public:
     void closeRequested(WindowInstance window);
     // The player dismissed the judge's message.
     void messageDismissed();
+    // A key went down on the judge's message, for a front end whose message box is its own:
+    // whether the key answers it. Return and Space do, but not the repeats of a key held down
+    // since before the message opened (Return held on the deciding move), nor with Ctrl, Alt or
+    // the logo key. The front end then dismisses the message as for a click on OK.
+    [[nodiscard]] bool messageKeyPressed(const KeyPress& key);
 
     [[nodiscard]] bool ended() const { return navigation_.ended(); }
     [[nodiscard]] bool isOpen(WindowId id) const { return navigation_.isOpen(id); }
@@ -96,6 +101,7 @@ private:
     struct Message {
         WindowId board;
         bool returnsToMenu = false;
+        KeyReader keys;  // the message's own: no key is held down in it when it opens
     };
 
     FrontEnd& frontEnd_;

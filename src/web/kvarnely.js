@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's side of the game: it draws the windows the program builds (kvarnely-core.js, the
-// core in WebAssembly), reports what the player does to them as it happens, and shows what the
-// program tells it. Every rule, of the game, the windows, the keys and the focus, is the core's.
-'use strict';
-
+// The page's side of the game: it draws the windows the program builds (the core in
+// WebAssembly, at whose end in kvarnely-core.js the build puts this script), reports what the
+// player does to them as it happens, and shows what the program tells it. Every rule, of the
+// game, the windows, the keys and the focus, is the core's.
 (() => {
+    'use strict';
+
     const desktop = document.getElementById('desktop');
     const windows = [];  // by the program's window number
     let core = null;
+    let front = -1;  // the window shown last, which the keys go to
+    let message = null;  // the judge's message while it is up
+    let roving = null;  // the one control the browser's Tab may enter the page at
+    const leaving = [];  // windows closed, kept on screen until the next one can be shown
+    // The banners' fonts, decoded while the program starts; a window is seen once they are in.
+    const fonts = Promise.allSettled([...document.fonts].map((face) => face.load()));
+    // The frame's measures, the desktop's: a 1 px border and a 19 px caption bar.
+    const BORDER = 1;
+    const CAPTION = 19;
 
     function make(tag, className, parent) {
         const element = document.createElement(tag);
@@ -87,32 +97,6 @@
 
     function listen(win, id) {
         const element = win.element;
-        element.addEventListener('keydown', (event) => {
-            if (event.target.closest('dialog')) {
-                return;
-            }
-            const kept = core.ccall(
-                'kv_key_down', 'number',
-                ['number', 'string', 'number', 'number', 'number', 'number', 'number'],
-                [id, event.key, +event.shiftKey, +event.ctrlKey, +event.altKey, +event.metaKey,
-                 +event.repeat]);
-            if (kept) {
-                event.preventDefault();
-            }
-        });
-        element.addEventListener('keyup', (event) => {
-            if (!event.target.closest('dialog') &&
-                core.ccall('kv_key_up', 'number', ['string', 'number', 'number', 'number'],
-                           [event.key, +event.ctrlKey, +event.altKey, +event.metaKey])) {
-                event.preventDefault();
-            }
-        });
-        // The browser would move the focus on a press; only the program does.
-        element.addEventListener('mousedown', (event) => {
-            if (!event.target.closest('dialog')) {
-                event.preventDefault();
-            }
-        });
         element.addEventListener('pointerdown', (event) => {
             if (event.button !== 0 || event.target.closest('dialog, .close')) {
                 return;
@@ -136,6 +120,7 @@
             }
         });
         element.addEventListener('focusin', (event) => {
+            rove(event.target);
             const cell = cellOf(win, event.target);
             const control = event.target.closest('[data-control]');
             if (cell >= 0) {
@@ -145,6 +130,66 @@
             }
         });
     }
+
+    // The control with the focus is the one the browser's Tab enters the page at, coming back
+    // from the address bar; the others are the program's to reach.
+    function rove(element) {
+        if (roving !== element && element.matches('.cell, [data-control]')) {
+            if (roving) {
+                roving.tabIndex = -1;
+            }
+            roving = element;
+            roving.tabIndex = 0;
+        }
+    }
+
+    const KEY_TYPES = ['string', 'number', 'number', 'number', 'number', 'number'];
+    const keyOf = (event) => [event.key, +event.shiftKey, +event.ctrlKey, +event.altKey,
+                              +event.metaKey, +event.repeat];
+
+    // Keys go to the judge's message while it is up, else to the window in front, wherever the
+    // page's focus is (after a click on the background, say). The browser keeps every key the
+    // program does not use: its own shortcuts.
+    document.addEventListener('keydown', (event) => {
+        if (!core) {
+            return;
+        }
+        if (message) {
+            const used = core.ccall('kv_message_key_down', 'number', KEY_TYPES, keyOf(event));
+            if (used) {
+                event.preventDefault();
+            }
+            if (used === 2) {
+                message.dismiss();
+            }
+        } else if (windows[front] &&
+                   core.ccall('kv_key_down', 'number', ['number', ...KEY_TYPES],
+                              [front, ...keyOf(event)])) {
+            event.preventDefault();
+        }
+    });
+    // The browser presses a focused button as Space comes up.
+    document.addEventListener('keyup', (event) => {
+        if (core && (message || windows[front]) &&
+            core.ccall('kv_key_up', 'number', ['string', 'number', 'number', 'number'],
+                       [event.key, +event.ctrlKey, +event.altKey, +event.metaKey])) {
+            event.preventDefault();
+        }
+    });
+    // A press never moves the focus, on a window, the message or the background: only the
+    // program does. The page's own words stay selectable.
+    const selectable = (event) => event.target instanceof Element && event.target.closest('.words');
+    document.addEventListener('mousedown', (event) => {
+        if (!selectable(event)) {
+            event.preventDefault();
+        }
+    });
+    // A game, not a document: no menu of the browser's for its pictures.
+    document.addEventListener('contextmenu', (event) => {
+        if (!selectable(event)) {
+            event.preventDefault();
+        }
+    });
 
     // Releases are looked for over the whole page: the pointer may have left the window.
     function released(event, over) {
@@ -162,10 +207,121 @@
     });
     document.addEventListener('pointercancel', (event) => released(event, () => -1));
 
+    // Every picture of the windows, loaded and decoded once for each density the windows are
+    // drawn at and kept, as the desktop keeps its image lists: a window or a mark then shows at
+    // once, in the frame it is put in.
+    const ART = ['banner_menu', 'banner_board', 'cross', 'nought', 'exit', 'icon16'];
+    const kept = new Map();  // by density, the promise of its art decoded
+    function keepArt(density) {
+        if (!kept.has(density)) {
+            const suffix = density > 1 ? `@${density}x` : '';
+            kept.set(density, Promise.all(ART.map((name) => {
+                const img = new Image();
+                img.src = `art/${name}${suffix}.png`;
+                return img.decode().then(() => img, () => img);
+            })));
+        }
+        return kept.get(density);
+    }
+
+    // The service worker keeps the art of the densities the windows are drawn at.
+    const told = new Set();
+    function tellWorker(density) {
+        if (!told.has(density) && location.protocol.startsWith('http') &&
+            'serviceWorker' in navigator) {
+            told.add(density);
+            navigator.serviceWorker.ready.then((registration) => {
+                if (registration.active) {
+                    registration.active.postMessage({density});
+                }
+            });
+        }
+    }
+
+    function reveal(win) {
+        tellWorker(win.density);
+        const pictures = [...win.element.querySelectorAll('img')];
+        keepArt(win.density);
+        Promise.all([fonts, ...pictures.map((img) => img.decode().catch(() => null))]).then(() => {
+            if (!win.pending || !win.element.isConnected) {
+                return;
+            }
+            win.pending = false;
+            win.element.classList.remove('pending');
+            document.getElementById('loading').hidden = true;
+            sweep();
+            if (win.focus) {
+                win.focus.focus();
+                win.focus = null;
+            }
+        });
+    }
+
+    // The windows closed go once no window is waiting for its pictures, so that the page never
+    // shows a frame with neither.
+    function sweep() {
+        if (!windows.some((win) => win && win.pending)) {
+            leaving.splice(0).forEach((element) => element.remove());
+        }
+    }
+
+    // A window not yet seen takes the focus as it is revealed.
+    function focus(win, element) {
+        if (win.pending) {
+            win.focus = element;
+            rove(element);
+        } else {
+            element.focus();
+        }
+    }
+
+    // Where the fitted board's cells are smaller than a finger's target, the player is told once,
+    // under the window, that the phone turned gives them the full-size window.
+    function hint(win) {
+        const small = win.cells.length > 0 && win.cellSize * win.scale < 24;
+        let note = document.getElementById('turn');
+        if (small && !note) {
+            note = make('p', 'words', document.body);
+            note.id = 'turn';
+            note.textContent = 'Поверните телефон: окно станет больше';
+        } else if (!small && note) {
+            note.remove();
+            return;
+        }
+        if (note) {
+            note.style.left = `${win.frame.left}px`;
+            note.style.top = `${win.frame.top + win.frame.height + 8}px`;
+            note.style.width = `${win.frame.width}px`;
+        }
+    }
+
+    // The message is scaled with its board and stands over the board's banner, beside the grid,
+    // so that it never hides the final position; where the banner is too small for it, below the
+    // window, or above it.
+    function placeMessage() {
+        const {dialog, win} = message;
+        const scale = win.scale;
+        dialog.style.transform = scale < 1 ? `scale(${scale})` : '';
+        const width = dialog.offsetWidth * scale;
+        const height = dialog.offsetHeight * scale;
+        const banner = win.panel.getBoundingClientRect();
+        const frame = win.element.getBoundingClientRect();
+        const room = document.documentElement.clientHeight;
+        let left = banner.left + (banner.width - width) / 2;
+        let top = banner.top + (banner.height - height) / 2;
+        if (width > banner.width || height > banner.height) {
+            left = frame.left + (frame.width - width) / 2;
+            top = frame.bottom + height <= room ? frame.bottom : Math.max(0, frame.top - height);
+        }
+        dialog.style.left = `${left}px`;
+        dialog.style.top = `${top}px`;
+    }
+
     const page = {
         createWindow(id, name, caption, accessibleName, width, height) {
             const element = make('div', 'window', desktop);
             element.hidden = true;
+            element.style.borderWidth = `${BORDER}px`;
             element.dataset.window = name;
             // An application to a screen reader, as a window of the desktop is: Orca leaves every
             // key to it, in no browse mode of its own, and says where the program moves the
@@ -173,8 +329,10 @@
             element.setAttribute('role', 'application');
             element.setAttribute('aria-label', accessibleName);
             const bar = make('div', 'caption', element);
+            bar.style.height = `${CAPTION}px`;
             const win = {element, name: accessibleName, controls: new Map(), labels: new Map(),
-                         cells: [], density: 0};
+                         cells: [], density: 0, client: null, width, height, scale: 1,
+                         pending: false, focus: null};
             picture(win, bar, 'icon16', 16, 16).className = 'icon';
             make('span', 'title', bar).textContent = caption;
             const close = make('button', 'close', bar);
@@ -216,6 +374,7 @@
                 win.controls.set(control, panel);
             }
             box(panel, left, top, width, height);
+            win.panel = panel;
             const inside = make('div', 'inside', panel);
             picture(win, inside, bitmap, bitmapWidth, bitmapHeight);
             win.controls.set(`${control} inside`, inside);
@@ -276,6 +435,7 @@
             make('span', 'inside', button);
             win.cells[cell] = button;
             win.markSize = markSize;
+            win.cellSize = Math.min(width, height);
         },
         markCell(id, cell, art) {
             const win = windows[id];
@@ -300,20 +460,34 @@
         startTimer(id, intervalMs) {
             windows[id].timer = setInterval(() => core._kv_timer_tick(id), intervalMs);
         },
+        // Laid out at once, for its place; seen once its pictures are decoded, in the same frame
+        // as the window it replaces goes.
         showWindow(id) {
-            windows[id].element.hidden = false;
+            const win = windows[id];
+            win.element.hidden = false;
+            win.element.classList.add('pending');
+            win.pending = true;
+            front = id;
+            // Once the program has placed it, and so chosen its art.
+            queueMicrotask(() => reveal(win));
         },
         removeWindow(id) {
             const win = windows[id];
             clearInterval(win.timer);
-            win.element.remove();
+            win.element.inert = true;
+            win.element.classList.add('leaving');
+            leaving.push(win.element);
             windows[id] = null;
+            if (front === id) {
+                front = -1;
+            }
+            queueMicrotask(sweep);
         },
         focusCell(id, cell) {
-            windows[id].cells[cell].focus();
+            focus(windows[id], windows[id].cells[cell]);
         },
         focusControl(id, control) {
-            windows[id].controls.get(control).focus();
+            focus(windows[id], windows[id].controls.get(control));
         },
         showMessage(id, title, text) {
             const win = windows[id];
@@ -333,22 +507,26 @@
             ok.textContent = 'OK';
             // Reported as the player answers, not a task later when the dialog says it closed:
             // the board must not be seen finished with no message in between.
-            let answered = false;
             const dismiss = (event) => {
-                event.preventDefault();
-                if (!answered) {
-                    answered = true;
+                if (event) {
+                    event.preventDefault();
+                }
+                if (message && message.dialog === dialog) {
                     win.messageRegion = null;
+                    message = null;
                     dialog.close();
                     dialog.remove();
                     core._kv_message_dismissed();
                 }
             };
+            message = {dialog, win, dismiss};
+            // The keys are the program's to answer with (kv_message_key_down), the click OK's.
             ok.addEventListener('click', dismiss);
             dialog.addEventListener('cancel', dismiss);
             dialog.addEventListener('close', dismiss);
             dialog.showModal();
             win.messageRegion = region;
+            placeMessage();
             ok.focus();
         },
         showEnded() {
@@ -364,12 +542,14 @@
         devicePixelRatio() {
             return window.devicePixelRatio || 1;
         },
+        // The desktop fills the page's viewport: its size needs no layout.
         viewport() {
-            return [desktop.clientWidth, desktop.clientHeight];
+            return [window.innerWidth, window.innerHeight];
         },
+        // From the design's size and the frame's measures, with no layout to wait for.
         frameSize(id) {
-            const element = windows[id].element;
-            return [element.offsetWidth, element.offsetHeight];
+            const win = windows[id];
+            return [win.width + 2 * BORDER, win.height + CAPTION + 2 * BORDER];
         },
         placeWindow(id, left, top, scale, density, exact) {
             const win = windows[id];
@@ -377,9 +557,26 @@
             win.element.style.top = `${top}px`;
             win.element.style.transform = scale < 1 ? `scale(${scale})` : '';
             win.element.style.imageRendering = exact ? 'pixelated' : 'auto';
+            win.scale = scale;
+            win.frame = {left, top, width: (win.width + 2 * BORDER) * scale,
+                         height: (win.height + CAPTION + 2 * BORDER) * scale};
             if (win.density !== density) {
+                // A window on screen keeps its pictures until the new ones are decoded.
+                const redraw = () => {
+                    if (win.density === density) {
+                        win.element.querySelectorAll('img[data-art]').forEach((img) => draw(win, img));
+                    }
+                };
                 win.density = density;
-                win.element.querySelectorAll('img[data-art]').forEach((img) => draw(win, img));
+                if (win.pending) {
+                    redraw();
+                } else {
+                    keepArt(density).then(redraw);
+                }
+            }
+            hint(win);
+            if (message && message.win === win) {
+                placeMessage();
             }
         },
     };
@@ -395,31 +592,45 @@
     }
     window.addEventListener('resize', () => core && core._kv_relayout());
 
-    // The banners' fonts are decoded while the module starts, so that the menu is laid out once,
-    // in them, rather than first in fallback fonts looked up for the purpose.
-    const fonts = [];
-    document.fonts.forEach((face) => fonts.push(face.load()));
-    kvarnelyCore({
-        onRuntimeInitialized() {
-            const module = this;
-            Promise.allSettled(fonts).then(() => {
-                core = module;
+    // The program starts once the core is compiled, with the banners' fonts and the art of the
+    // screen's density on their way; until its first window is seen the page says it is
+    // loading. If it cannot start, the page says why.
+    const failed = window.kvarnelyFailed;  // index.html's
+    keepArt(Math.min(3, Math.ceil(window.devicePixelRatio || 1)));
+    // The scripts run once the style sheets are in; a sheet refused for its type leaves the
+    // windows unplaced.
+    function start() {
+        kvarnelyCore({
+            onRuntimeInitialized() {
+                core = this;
                 watchDensity();
                 core._kv_start();
-            });
-        },
-    });
+            },
+        }).ready.catch(failed);
+    }
+    if (getComputedStyle(desktop).position !== 'fixed') {
+        failed();
+    } else {
+        try {
+            start();
+        } catch (error) {
+            console.error(error);
+            failed();
+        }
+    }
 
     // Installing and working offline need a server; a page opened from disk may not even read
     // its manifest. The worker's fetches wait for the page's own, which it then takes from the
-    // browser's cache.
+    // browser's cache; it keeps the art of the densities the page tells it of.
     if (location.protocol.startsWith('http')) {
         const manifest = make('link', '', document.head);
         manifest.rel = 'manifest';
         manifest.href = 'manifest.webmanifest';
         if ('serviceWorker' in navigator) {
             window.addEventListener('load', () => {
-                navigator.serviceWorker.register('service-worker.js');
+                navigator.serviceWorker.register('service-worker.js').catch((error) => {
+                    console.warn(`Кварнелы: без работы вне сети (${error.message})`);
+                });
             });
         }
     }

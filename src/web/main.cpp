@@ -169,6 +169,22 @@ EMSCRIPTEN_KEEPALIVE void kv_message_dismissed() {
     report([](Program& program) { program.messageDismissed(); });
 }
 
+// A key on the judge's message, which is the page's own: 2 if it answers the message (the page
+// then dismisses it as for OK), 1 if the browser must still leave it alone (a held Return must
+// not press OK), 0 otherwise.
+EMSCRIPTEN_KEEPALIVE int kv_message_key_down(const char* key, int shift, int control, int alt,
+                                             int meta, int repeat) {
+    const kvarnely::KeyPress press =
+        kvarnely::web::keyPress(key, shift != 0, control != 0, alt != 0, meta != 0, repeat != 0);
+    if (run() == nullptr) {
+        return 0;
+    }
+    if (run()->program().messageKeyPressed(press)) {
+        return 2;
+    }
+    return kvarnely::web::keptFromBrowser(press) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void kv_relayout() {
     report([](Program&) { run()->relayout(); });
 }

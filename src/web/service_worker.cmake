@@ -3,11 +3,12 @@
 # SHA-256, and a version that is the hash of them all.
 #   cmake -DSITE=<site folder> -DTEMPLATE=<service-worker.js.in> -P service_worker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files service-worker.js)
+# The page is kept once, under the folder's address: a server may redirect either to the other.
+list(REMOVE_ITEM files service-worker.js index.html)
 list(SORT files)
-set(hashes "")
 # The first 64 bits of a file's hash are enough to tell this version's copy from an earlier one.
 file(SHA256 ${SITE}/index.html index)
+set(hashes "index.html ${index}\n")
 string(SUBSTRING ${index} 0 16 index)
 set(SITE_FILES "'./': '${index}'")
 foreach(name IN LISTS files)

@@ -196,6 +196,28 @@ TEST_F(Run, AFinishedGameWaitsForTheMessageToBeDismissedBeforeTheMenuComesBack) 
     EXPECT_FALSE(program.ended());
 }
 
+// A message box of the front end's own asks which keys answer it.
+TEST_F(Run, ReturnOrSpaceAnswersTheMessageButNotTheRepeatsOfAKeyHeldBeforeIt) {
+    KeyPress held{Key::Return};
+    held.repeat = true;
+    KeyPress ctrlReturn{Key::Return};
+    ctrlReturn.control = true;
+    EXPECT_FALSE(program.messageKeyPressed(key(Key::Return))) << "no message is up";
+    program.menuButton(front.open(WindowId::Form3), MenuButton::Command3);
+    playToTheEnd(WindowId::Form4);
+    ASSERT_TRUE(program.messageShown());
+    EXPECT_FALSE(program.messageKeyPressed(held)) << "Return held on the deciding move";
+    EXPECT_FALSE(program.messageKeyPressed(held));
+    EXPECT_FALSE(program.messageKeyPressed(ctrlReturn));
+    EXPECT_FALSE(program.messageKeyPressed(key(Key::Tab)));
+    EXPECT_FALSE(program.messageKeyPressed(key(Key::Other)));
+    for (const Key answer : {Key::Space, Key::Return}) {
+        EXPECT_TRUE(program.messageKeyPressed(key(answer)));
+    }
+    // Return pressed on the message and held does answer with its repeats.
+    EXPECT_TRUE(program.messageKeyPressed(held));
+}
+
 TEST(ScriptedRun, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
     // The Novice's replies as drawn: the board comes to "XXOOOXXO.".
     testing::ScriptedRandom random(testing::valuesFor({2, 3, 4, 7}));

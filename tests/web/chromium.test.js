@@ -336,12 +336,12 @@ it('loads with no network after a first visit', async () => {
     const server = await serve(site);
     const run = await openSite(browser, server.url);
     try {
-        await run.page.evaluate(async () => {
+        // The worker is in, with the art of the page's density: the first page stays uncontrolled.
+        await run.page.waitForFunction(async () => {
             await navigator.serviceWorker.ready;
-            if (!navigator.serviceWorker.controller) {
-                await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-            }
-        });
+            return (await caches.keys()).length === 1 &&
+                Boolean(await (await caches.open((await caches.keys())[0])).match('art/cross.png'));
+        }, { polling: 50 });
         await server.close();
         // What failed while the server was there would be a fault; from here, misses are expected.
         assert.deepEqual(run.problems, [], 'problems on the first visit');

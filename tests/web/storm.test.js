@@ -48,7 +48,7 @@ function recorder(places, words) {
         }).join('');
     const look = () => {
         const dialogs = document.querySelectorAll('dialog[open]');
-        const windows = document.querySelectorAll('#desktop .window');
+        const windows = document.querySelectorAll('#desktop .window:not(.pending, .leaving)');
         record.maxDialogs = Math.max(record.maxDialogs, dialogs.length);
         record.maxWindows = Math.max(record.maxWindows, windows.length);
         for (const w of windows) {

@@ -70,7 +70,8 @@ function readState(page) {
             if (element.classList.contains('close')) return 'close';
             return element.tagName.toLowerCase();
         };
-        const windows = [...document.querySelectorAll('#desktop .window')].map((w) => {
+        // The windows on screen: not one still decoding its pictures, nor one closed.
+        const windows = [...document.querySelectorAll('#desktop .window:not(.pending, .leaving)')].map((w) => {
             const caption = w.querySelector('.caption');
             let captionText = null;
             if (caption) {
