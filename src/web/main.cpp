@@ -182,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE int kv_message_key_down(const char* key, int shift, int con
     if (run()->program().messageKeyPressed(press)) {
         return 2;
     }
-    return kvarnely::web::keptFromBrowser(press) ? 1 : 0;
+    return kvarnely::usesKey(press) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_relayout() {
