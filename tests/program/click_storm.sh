@@ -217,14 +217,26 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -z "$box" ] || fail "the last message box would not go"
-last=${menu:-$board}
-[ -n "$last" ] || fail "no window left to close"
-wmctrl -i -c "$last"
-status=0
-for _ in $(seq 300); do
+# The window seen may be a board on its way out, its box just answered, with the menu not yet
+# mapped: its close box then goes to a window already closed. Once it is gone, the window shown
+# in its place is closed in turn.
+for _ in 1 2 3; do
+    last=${menu:-$board}
+    [ -n "$last" ] || fail "no window left to close"
+    wmctrl -i -c "$last"
+    for _ in $(seq 300); do
+        running "$app_pid" || break 2
+        xwininfo -id "$last" 2>/dev/null | grep -q 'IsViewable' || break
+        sleep 0.1
+    done
     running "$app_pid" || break
-    sleep 0.1
+    for _ in $(seq 300); do
+        look
+        [ -n "${menu:-$board}" ] && break
+        sleep 0.1
+    done
 done
+status=0
 running "$app_pid" && fail "the program still runs after the close box"
 wait "$app_pid" || status=$?
 app_pid=''
