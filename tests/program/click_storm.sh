@@ -222,19 +222,19 @@ done
 # in its place is closed in turn.
 for _ in 1 2 3; do
     last=${menu:-$board}
-    [ -n "$last" ] || fail "no window left to close"
     wmctrl -i -c "$last"
     for _ in $(seq 300); do
         running "$app_pid" || break 2
         xwininfo -id "$last" 2>/dev/null | grep -q 'IsViewable' || break
         sleep 0.1
     done
-    running "$app_pid" || break
     for _ in $(seq 300); do
+        running "$app_pid" || break 2
         look
         [ -n "${menu:-$board}" ] && break
         sleep 0.1
     done
+    [ -n "${menu:-$board}" ] || break
 done
 status=0
 running "$app_pid" && fail "the program still runs after the close box"
