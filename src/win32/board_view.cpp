@@ -104,7 +104,8 @@ LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kShowMessage: {
             // A posted message comes before WM_PAINT: the final position is painted first, so
-            // that the box never stands over a board still showing the move before.
+            // that the box never stands over a board still showing the move before. The box is
+            // shown once the queue runs empty, and Wine puts painted pixels on X then, before it.
             RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             const std::wstring title = wide(kProgramName);
             if (MessageBoxW(hwnd(), message_.c_str(), title.c_str(), MB_OK) == 0) {

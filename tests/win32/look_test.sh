@@ -10,7 +10,10 @@
 #                «Выход» with its icon too, show the same face and edge, at rest, with the
 #                pointer over them and pressed, and each state differs from the one before;
 #   dpi_change   a menu and a board started at 96 DPI and sent WM_DPICHANGED for 144, as a move
-#                to another monitor does, take the size and look they have when started at 144.
+#                to another monitor does, take the size and look they have when started at 144;
+#   final_position  the moment the judge's box is mapped on X, the board there already shows
+#                the move that decided the game: read from the X server under a grab as the map
+#                comes (map_shot.py), before anything else is drawn.
 # Usage: look_test.sh CASE PATH/TO/kvarnely.exe PATH/TO/window_probe.exe ASSETS_DIR
 set -euo pipefail
 shopt -s inherit_errexit
@@ -257,11 +260,66 @@ dpi_change() {
     echo "PASS: WM_DPICHANGED re-lays the windows as they start at the new DPI"
 }
 
+# Plays a Specialist game, each turn the first empty cell, with map_shot.py listening for the
+# next window mapped. When that is the judge's box, the board's cells as read the moment it was
+# mapped must be those shown under it after: the deciding mark among them.
+final_position() {
+    local menu board handle count cell box='' mapped id left top width height ready shots
+    local -a marks
+    step "a Specialist game to its end, the board read from X as the judge's box is mapped"
+    start_exe
+    menu=$(window_line "$menu_title")
+    click_client "$menu" 144 28
+    board=$(board_line)
+    handle=$(field "$board" 1)
+    coproc watcher {
+        python3 "$here/map_shot.py" "$(field "$board" 4)" "$(field "$board" 5)" \
+            "$(field "$board" 6)" "$(field "$board" 7)" "$work/mapped.ppm"
+    }
+    # Kept open after the coprocess ends, when bash drops its own descriptors.
+    exec {shots}<&"${watcher[0]}"
+    read -r ready <&"$shots" || true
+    [ "$ready" = ready ] || fail "map_shot.py could not listen to the X server"
+    mapfile -t marks < <(board_marks "$board")
+    while [ -z "$box" ]; do
+        count=$(grep -vcx -- - < <(printf '%s\n' "${marks[@]}") || true)
+        [ "$count" -lt 9 ] || fail "the board is full and no box came"
+        cell=0
+        while [ "${marks[$cell]}" != - ]; do cell=$((cell + 1)); done
+        click_client "$board" $((8 + 40 * (cell / 3) + 16)) $((8 + 40 * (cell % 3) + 16))
+        for _ in $(seq 100); do
+            box=$(message_box_now "$handle")
+            [ -n "$box" ] && break
+            mapfile -t marks < <(board_marks "$board")
+            [ "$(grep -vcx -- - < <(printf '%s\n' "${marks[@]}") || true)" -ge $((count + 2)) ] &&
+                break
+            sleep 0.1
+        done
+        [ -n "$box" ] || [ "${marks[$cell]}" != - ] || fail "no mark in cell $cell after its click"
+    done
+    read -r mapped id left top width height <&"$shots" || true
+    exec {shots}<&-
+    [ "${mapped-}" = mapped ] || fail "map_shot.py saw no window mapped"
+    # The window mapped must be the box: its client area inside the X window.
+    if [ "$(field "$box" 4)" -lt "$left" ] || [ "$(field "$box" 4)" -ge $((left + width)) ] ||
+        [ "$(field "$box" 5)" -lt "$top" ] || [ "$(field "$box" 5)" -ge $((top + height)) ]; then
+        fail "the first window mapped ($id at $left,$top ${width}x$height) is not the box"
+    fi
+    mapfile -t marks < <(board_marks "$board")
+    marks_in_picture "$work/mapped.ppm" >"$work/mapped.txt"
+    printf '%s\n' "${marks[@]}" | cmp -s - "$work/mapped.txt" ||
+        fail "as the box was mapped the board showed $(grep -vcx -- - "$work/mapped.txt" || true) marks, under it after $(grep -vcx -- - < <(printf '%s\n' "${marks[@]}") || true): the box came before the final position"
+    echo "   box $id mapped over $(grep -vcx -- - "$work/mapped.txt" || true) marks, the final ones"
+    end_exe
+    echo "PASS: the judge's box comes after the final position is on the screen"
+}
+
 start_wine_session "$3"
 case $case_name in
     banner_line) banner_line ;;
     focus_mark) focus_mark ;;
     buttons) buttons ;;
     dpi_change) dpi_change ;;
+    final_position) final_position ;;
     *) fail "no case $case_name" ;;
 esac
