@@ -230,7 +230,8 @@ for _ in 1 2 3; do
     done
     for _ in $(seq 300); do
         running "$app_pid" || break 2
-        look
+        # Only what is shown: a board gone by its close box is no finished game.
+        observe
         [ -n "${menu:-$board}" ] && break
         sleep 0.1
     done
