@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the scripts that drive the web program: puppeteer-core from the committed lock, and
-# the site served on a free port of 127.0.0.1 for the length of the script.
-#   web_tools [FOLDER]   installs puppeteer-core (npm ci) into FOLDER (tests/web unless given)
+# Sourced by the scripts that drive the web program: puppeteer-core and axe-core from the
+# committed lock, and the site served on a free port of 127.0.0.1 for the length of the script.
+#   web_tools [FOLDER]   installs the lock's packages (npm ci) into FOLDER (tests/web unless given)
 #                        unless it is there already, and points NODE_PATH at it
 #   serve_site SITE      serves SITE in the background and sets site_url
 #   stop_site            ends that server (the caller's EXIT trap should call it)
