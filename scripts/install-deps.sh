@@ -90,7 +90,7 @@ for group in "${@:-play}"; do
             # Debian's Chromium and Firefox ESR, driven by puppeteer-core; python3's http.server
             # serves the site
             packages+=(chromium firefox-esr python3)
-            # Node.js with npm (npm ci installs puppeteer-core): any already there will do.
+            # Node.js with npm (npm ci installs puppeteer-core and axe-core): any already there will do.
             command -v node >/dev/null || packages+=(nodejs)
             command -v npm >/dev/null || packages+=(npm)
             ;;

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the scripts that drive the web program: puppeteer-core from the committed lock, and
-# the site served on a free port of 127.0.0.1 for the length of the script.
-#   web_tools [FOLDER]   installs puppeteer-core (npm ci) into FOLDER (tests/web unless given)
+# Sourced by the scripts that drive the web program: puppeteer-core and axe-core from the
+# committed lock, and the site served on a free port of 127.0.0.1 for the length of the script.
+#   web_tools [FOLDER]   installs the lock's packages (npm ci) into FOLDER (tests/web unless given)
 #                        unless it is there already, and points NODE_PATH at it
 #   serve_site SITE      serves SITE in the background and sets site_url
 #   stop_site            ends that server (the caller's EXIT trap should call it)
@@ -17,12 +17,14 @@ web_tools() {
         echo "FAIL: node and npm are missing: scripts/install-deps.sh web-test installs them" >&2
         return 1
     fi
-    mkdir -p "$folder"
-    if [ "$folder" != "$web_here" ]; then
-        cp "$web_here/package.json" "$web_here/package-lock.json" "$folder/"
-    fi
-    # A copy of the lock beside what npm ci installed from it says the tree is current.
-    if ! cmp -s "$folder/package-lock.json" "$folder/node_modules/.kvarnely-lock.json"; then
+    # A copy of the lock beside what npm ci installed from it says the tree is current. The
+    # tests run side by side and each calls this: with the tree current, nothing is written,
+    # since a lock half copied over by one would send another to npm ci, which empties the tree.
+    if ! cmp -s "$web_here/package-lock.json" "$folder/node_modules/.kvarnely-lock.json"; then
+        mkdir -p "$folder"
+        if [ "$folder" != "$web_here" ]; then
+            cp "$web_here/package.json" "$web_here/package-lock.json" "$folder/"
+        fi
         (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error >&2)
         cp "$folder/package-lock.json" "$folder/node_modules/.kvarnely-lock.json"
     fi
