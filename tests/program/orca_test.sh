@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the built program by keys with the Orca screen reader listening, on a virtual X display:
 # one game on each level, one move at a time, and after each move Orca must have spoken the cross
-# on the focused cell and the computer's nought where it appeared.
+# on the focused cell and the computer's nought where it appeared; the judge's message once, and
+# the menu's name as it comes back.
 # Orca speaks into its debug log alone: no synthesizer is started.
 # Run it inside scripts/a11y_session.sh, which gives it the buses a screen reader needs.
 # Usage: orca_test.sh PATH/TO/kvarnely
