@@ -60,9 +60,10 @@ public:
     // The name a screen reader says for a cell from now on: told for every cell when its board
     // is built, and again whenever the cell is given a picture, right after it.
     virtual void nameCell(WindowId board, CellIndex cell, std::string_view name) = 0;
-    // Something for a screen reader to say at once in the board, wherever the focus is: after a
-    // move, the cross, the reply and, when the game ends, the judge's message, in one utterance.
-    virtual void announce(WindowId board, std::string_view text) = 0;
+    // Something for a screen reader to say at once in the window, wherever the focus is: after a
+    // move, the cross, the reply and, when the game ends, the judge's message, in one utterance;
+    // in the menu, the move that closed its board.
+    virtual void announce(WindowId id, std::string_view text) = 0;
 
     // Shows the judge's message, modal over its board, with an OK button only, and returns at
     // once; the front end reports the player's dismissal as the program's messageDismissed().

@@ -337,10 +337,17 @@ void Program::returnToMenu(WindowId board) {
 void Program::play(OpenBoard& open, CellIndex cell) {
     const WindowId id = open.id();
     open.window().Picture1_Click(cell);
-    // A game that ended without a message has closed the board; one with a message has said
-    // the move with it.
-    if (isOpen(id) && !message_) {
-        frontEnd_.announce(id, open.board.takeMoveWords());
+    // A game that ended with a message has said the move with it.
+    if (message_) {
+        return;
+    }
+    const std::string words = open.board.takeMoveWords();
+    if (isOpen(id)) {
+        frontEnd_.announce(id, words);
+    } else if (isOpen(WindowId::Form3)) {
+        // A game that ended in silence has closed the board with the move: its words are heard
+        // in the menu that came back.
+        frontEnd_.announce(WindowId::Form3, words);
     }
 }
 

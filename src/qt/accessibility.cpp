@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMessageBox>
 
 #include "qt/announcement.h"
 #include "qt/banner_panel.h"
@@ -85,6 +86,13 @@ public:
     }
 };
 
+// The judge's box is a plain dialog: its words were said with the move that ended the game,
+// and a screen reader reads an alert's text again as it opens.
+class MessageBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+};
+
 // Asked for each class of the object, the most derived first.
 QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -100,6 +108,9 @@ QAccessibleInterface* accessibleFor(const QString& key, QObject* object) {
     if (key == QLatin1String(Announcement::staticMetaObject.className())) {
         // Spoken by screen readers as it comes into view.
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (key == QLatin1String(QMessageBox::staticMetaObject.className())) {
+        return new MessageBoxAccessible(widget);
     }
     if (key == QLatin1String(ToolWindow::staticMetaObject.className())) {
         return new WindowAccessible(widget);

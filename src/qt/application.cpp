@@ -133,8 +133,12 @@ void Application::nameCell(WindowId board, CellIndex cell, std::string_view name
     this->board(board).nameCell(cell, toQString(name));
 }
 
-void Application::announce(WindowId board, std::string_view text) {
-    this->board(board).announce(toQString(text));
+void Application::announce(WindowId id, std::string_view text) {
+    if (id == WindowId::Form3) {
+        menu().announce(toQString(text));
+    } else {
+        board(id).announce(toQString(text));
+    }
 }
 
 void Application::showMessage(WindowId board, std::string_view text) {

@@ -37,7 +37,8 @@ QAbstractButton* makeButton(const ButtonDesign& design, QWidget* parent) {
 MenuView::MenuView()
     : ToolWindow(QStringLiteral("Form3"), toQString(kMenuCaption),
                  pixelSize(kMenuClientWidth, kMenuClientHeight), kMenuBanner.timerIntervalMs),
-      Picture1_(new BannerPanel(kMenuBanner, this)) {
+      Picture1_(new BannerPanel(kMenuBanner, this)),
+      announcement_(new Announcement(this)) {
     for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
         const ButtonDesign& design = kMenuButtons[i];
         buttons_[i] = makeButton(design, this);
@@ -51,6 +52,9 @@ MenuView::MenuView()
         emit controlNamedFocused(control == Picture1_ ? kMenuPanelName
                                                       : menuDesignOf(control).name);
     });
+    // Behind the banner and the buttons, out of sight.
+    announcement_->move(Picture1_->geometry().topLeft());
+    announcement_->lower();
 }
 
 void MenuView::focusControl(std::string_view name) {

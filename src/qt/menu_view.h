@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "design/menu_design.h"
+#include "qt/announcement.h"
 #include "qt/banner_panel.h"
 #include "qt/tool_window.h"
 
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] BannerPanel& panel() const { return *Picture1_; }
     // Gives the control of that name in the design the keyboard focus.
     void focusControl(std::string_view name);
+    // Says the move that closed its board, as the menu comes back.
+    void announce(const QString& text) { announcement_->say(text); }
 
 signals:
     void buttonClicked(kvarnely::MenuButton button);
@@ -34,6 +37,7 @@ private:
 
     std::array<QAbstractButton*, kMenuButtons.size()> buttons_{};  // in kMenuButtons' order
     BannerPanel* Picture1_;
+    Announcement* announcement_;
 };
 
 }  // namespace kvarnely::qt

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "design/window_design.h"
+#include "qt/text.h"
+
 namespace kvarnely::qt {
 
 void showMessageBox(QWidget& parent, const QString& text, std::function<void()> dismissed) {
@@ -12,6 +15,8 @@ void showMessageBox(QWidget& parent, const QString& text, std::function<void()> 
     auto* box = new QMessageBox(&parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // Its title is what a screen reader calls it, as on the other platforms.
+    box->setWindowTitle(toQString(kProgramName));
     box->setIcon(QMessageBox::NoIcon);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);

@@ -109,8 +109,8 @@ void Application::nameCell(WindowId board, CellIndex cell, std::string_view name
     page::nameCell(board, cell, name);
 }
 
-void Application::announce(WindowId board, std::string_view text) {
-    page::announce(board, text);
+void Application::announce(WindowId id, std::string_view text) {
+    page::announce(id, text);
 }
 
 void Application::showMessage(WindowId board, std::string_view text) {

@@ -161,8 +161,12 @@ void Application::nameCell(WindowId board, CellIndex cell, std::string_view name
     this->board(board).nameCell(cell, name);
 }
 
-void Application::announce(WindowId board, std::string_view text) {
-    this->board(board).announce(text);
+void Application::announce(WindowId id, std::string_view text) {
+    if (id == WindowId::Form3) {
+        menu_->announce(text);
+    } else {
+        board(id).announce(text);
+    }
 }
 
 void Application::showMessage(WindowId board, std::string_view text) {

@@ -51,7 +51,7 @@ public:
     void focusCell(WindowId board, CellIndex cell) override;
     void focusMenuControl(std::string_view control) override;
     void nameCell(WindowId board, CellIndex cell, std::string_view name) override;
-    void announce(WindowId board, std::string_view text) override;
+    void announce(WindowId id, std::string_view text) override;
     void showMessage(WindowId board, std::string_view text) override;
 
 private:

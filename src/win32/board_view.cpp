@@ -15,8 +15,6 @@ namespace {
 // Posted to the board by showMessage: the message box waits for its own loop, outside the
 // program's handlers.
 constexpr UINT kShowMessage = WM_APP + 1;
-// Windows 8's event for a live region, which Windows 7's headers do not name.
-constexpr DWORD kLiveRegionChanged = 0x8019;
 
 }  // namespace
 
@@ -41,11 +39,7 @@ BoardView::BoardView(Application& application, WindowInstance instance)
         std::make_unique<BannerPanel>(design.banner, hwnd(), 0, application.resources(), screen_);
     // Below the client area: there, but never seen.
     const RECT below = screen_.rect({0, design.clientHeight, kCellSize, kCellSize});
-    spoken_ =
-        check(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, below.left,
-                              below.top, below.right - below.left, below.bottom - below.top, hwnd(),
-                              nullptr, GetModuleHandleW(nullptr), nullptr),
-              L"Could not create the board's announcements.");
+    spoken_.emplace(hwnd(), below);
 }
 
 // Each cell shows again the mark it was told to show, drawn for the new density.
@@ -59,8 +53,7 @@ void BoardView::layoutControls() {
     Picture2_->relayout();
     const BoardDesign& design = boardDesign(instance_.id);
     const RECT below = screen_.rect({0, design.clientHeight, kCellSize, kCellSize});
-    MoveWindow(spoken_, below.left, below.top, below.right - below.left, below.bottom - below.top,
-               FALSE);
+    spoken_->place(below);
 }
 
 CellWindow& BoardView::cell(CellIndex cell) const {
@@ -84,13 +77,8 @@ void BoardView::nameCell(CellIndex cell, std::string_view name) {
     this->cell(cell).setName(wide(name));
 }
 
-// Said where the focus is not: a live region's change, and an alert for readers that know no
-// live regions.
 void BoardView::announce(std::string_view text) {
-    SetWindowTextW(spoken_, wide(text).c_str());
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, spoken_, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(kLiveRegionChanged, spoken_, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, spoken_, OBJID_CLIENT, CHILDID_SELF);
+    spoken_->say(text);
 }
 
 void BoardView::showMessage(std::string_view text) {

@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "design/board_design.h"
+#include "win32/announcement.h"
 #include "win32/banner_panel.h"
 #include "win32/cell_window.h"
 #include "win32/tool_window.h"
@@ -48,8 +49,8 @@ private:
     // The mark each cell was told to show, to draw it again when the density changes.
     std::array<std::optional<Image>, kCellCount> shown_;
     std::unique_ptr<BannerPanel> Picture2_;
-    HWND spoken_ = nullptr;  // holds the latest announcement as its text, out of sight
-    std::wstring message_;   // the judge's message on its way
+    std::optional<Announcement> spoken_;
+    std::wstring message_;  // the judge's message on its way
 };
 
 }  // namespace kvarnely::win32

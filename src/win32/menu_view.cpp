@@ -12,6 +12,8 @@ namespace kvarnely::win32 {
 namespace {
 
 constexpr int kFirstButtonId = 100;
+// The announcement's place, below the client area: there, but never seen.
+constexpr TwipRect kMenuAnnouncementBox{0, kMenuClientHeight, 495, 495};
 
 }  // namespace
 
@@ -48,6 +50,7 @@ MenuView::MenuView(Application& application, WindowInstance instance)
             }
         }
     }
+    spoken_.emplace(hwnd(), screen_.rect(kMenuAnnouncementBox));
 }
 
 void MenuView::layoutControls() {
@@ -62,6 +65,7 @@ void MenuView::layoutControls() {
         }
     }
     Picture1_->relayout();
+    spoken_->place(screen_.rect(kMenuAnnouncementBox));
 }
 
 void MenuView::focusControl(std::string_view name) {

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "design/menu_design.h"
+#include "win32/announcement.h"
 #include "win32/banner_panel.h"
 #include "win32/tool_window.h"
 
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] PanelLabel& line() { return Picture1_->line(); }
     // Gives the control of that name the keyboard focus.
     void focusControl(std::string_view name);
+    // Says the move that closed its board, as the menu comes back.
+    void announce(std::string_view text) { spoken_->say(text); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -41,6 +45,7 @@ private:
     std::array<HWND, kMenuButtons.size()> buttons_{};  // in kMenuButtons' order
     std::unique_ptr<BannerPanel> Picture1_;
     HIMAGELIST exitImages_ = nullptr;
+    std::optional<Announcement> spoken_;
 };
 
 }  // namespace kvarnely::win32

@@ -229,11 +229,12 @@ TEST(ScriptedRun, ANoviceBoardFilledWithoutALineGoesBackAtOnce) {
         program.cellClicked(front.open(WindowId::Form1), cell);
     }
     ASSERT_EQ(front.latest(WindowId::Form1).board.cells(), "XXOOOXXO.");
-    // The player's fifth cross fills the board: the silent end needs no message.
+    // The player's fifth cross fills the board: the silent end needs no message, and the cross
+    // is heard in the menu that comes back.
     front.log.clear();
     program.cellClicked(front.open(WindowId::Form1), 8);
     EXPECT_EQ(front.log, (Log{"focus Form1 8", "destroy Form1", "create Form3", "show Form3",
-                              "focus Command1"}));
+                              "focus Command1", "announce Form3: нижний правый: крестик"}));
 }
 
 TEST_F(Run, WhileTheMessageIsUpTheBoardTakesNoInputButItsBannerRunsOn) {
@@ -484,7 +485,7 @@ TEST_F(Run, EachMarkRenamesItsCellFromThePictureGiven) {
 
 // What a screen reader hears, whole games on each level: the window's name as it arrives, and
 // after each move one utterance, the cross, then the reply, then the message when the game ends
-// (the Novice board that fills without a line closes in silence).
+// (the Novice board that fills without a line closes, and its last cross is heard in the menu).
 TEST_F(Run, EveryMoveIsHeardAsTheCrossTheReplyAndTheMessage) {
     const std::pair<MenuButton, WindowId> levels[] = {{MenuButton::Command4, WindowId::Form1},
                                                       {MenuButton::Command2, WindowId::Form2},
@@ -502,11 +503,14 @@ TEST_F(Run, EveryMoveIsHeardAsTheCrossTheReplyAndTheMessage) {
                 }
                 const Log log = events([&] { click(id, cell); });
                 if (!program.isOpen(id)) {
-                    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                                            [](const std::string& entry) {
-                                                return entry.starts_with("announce");
-                                            }),
-                              0);
+                    // Its last cross is heard in the menu that comes back, once its name is.
+                    const auto said = std::find_if(
+                        log.begin(), log.end(),
+                        [](const std::string& entry) { return entry.starts_with("announce"); });
+                    ASSERT_NE(said, log.end());
+                    EXPECT_EQ(*said, "announce Form3: " + cellName(cell, Mark::Player));
+                    EXPECT_EQ(said + 1, log.end()) << "said once, last";
+                    EXPECT_NE(std::find(log.begin(), said, "show Form3"), said);
                     break;
                 }
                 const std::string after = board(id).cells();

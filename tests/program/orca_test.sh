@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the built program by keys with the Orca screen reader listening, on a virtual X display:
 # one game on each level, one move at a time, and after each move Orca must have spoken the cross
-# on the focused cell and the computer's nought where it appeared.
+# on the focused cell and the computer's nought where it appeared; the judge's message once, and
+# the menu's name as it comes back.
 # Orca speaks into its debug log alone: no synthesizer is started.
 # Run it inside scripts/a11y_session.sh, which gives it the buses a screen reader needs.
 # Usage: orca_test.sh PATH/TO/kvarnely
@@ -94,7 +95,8 @@ arrows() {
 # Plays level $2, $1 Tabs from «Выход» in the menu: each move arrows the focus to the chosen cell
 # and crosses it, then the cross and the reply must be heard.
 play_level() {
-    local tabs=$1 level=$2 menu board box since focus=0 move=0 key target reply cell before after
+    local tabs=$1 level=$2 menu board since focus=0 move=0 key target reply cell before after
+    local box='' move_since said once=0
     local -a old new expected
     step "$level: Tab x$tabs, Return on the menu"
     menu=$(find_menu)
@@ -132,6 +134,7 @@ play_level() {
         fi
         key=space
         [ $((move % 2)) -eq 0 ] && key=Return
+        move_since=$since
         keys "$key"
         after=''
         for _ in $(seq 100); do
@@ -192,6 +195,15 @@ play_level() {
         [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -c .)" -eq 1 ] && break
         sleep 0.1
     done
+    expect_heard "$since" "$level: the menu coming back" 'Программа "Кварнелы"' >/dev/null
+    # The message is the last words of the move that ended the game; the box says it no more.
+    said=$(orca_heard_since "$move_since" | grep -c -E 'Вы победили!|Вы проиграли!|Ничья' || true)
+    [ -n "$box" ] && once=1
+    if [ "$said" -ne "$once" ]; then
+        orca_heard_since "$move_since" | sed 's/^/     /' >&2
+        fail "$level: the judge's message was heard $said times, not $once"
+    fi
+    echo "   heard the message $said time(s), then the menu's name"
 }
 
 start_display 1280x1024x24

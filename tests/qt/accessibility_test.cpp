@@ -172,6 +172,25 @@ TEST_F(Accessibility, TheMenusBannerIsOneTextThatTakesTheFocus) {
     EXPECT_EQ(nameOf(menu->button(MenuButton::Command2)), QStringLiteral("Специалист"));
 }
 
+// The menu says what it is told (the move that closed its board) as the boards do, out of the
+// way of its controls.
+TEST_F(Accessibility, TheMenuAnnouncesAsTheBoardsDo) {
+    RecordingApplication app;
+    app.application->start();
+    MenuView* menu = shownMenu();
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface* window = accessible(*menu);
+    const int controls = window->childCount();
+    app.application->announce(WindowId::Form3, "нижний правый: крестик");
+    ASSERT_EQ(window->childCount(), controls + 1);
+    QAccessibleInterface* said = window->child(0);
+    EXPECT_EQ(said->object()->objectName(), QStringLiteral("announcement"));
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->text(QAccessible::Name), QStringLiteral("нижний правый: крестик"));
+    EXPECT_FALSE(said->state().focusable);
+    EXPECT_EQ(menu->childAt(said->rect().center() - menu->mapToGlobal(QPoint())), &menu->panel());
+}
+
 // A reader hears both marks of a turn: the player's and the computer's reply.
 TEST_F(Accessibility, APlacedMarkChangesTheCellsNameAndState) {
     RecordingApplication app;

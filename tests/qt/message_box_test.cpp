@@ -37,18 +37,20 @@ TEST(MessageBox, ShowsTheTextAloneWithOkOverItsBoard) {
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
-    EXPECT_EQ(box->windowTitle(), QString()) << "the program's own name stands in for it";
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("kvarnely"));
     EXPECT_EQ(box->parentWidget(), board);
     EXPECT_TRUE(box->isModal());
 
+    // A plain dialog, which a screen reader does not read out as it opens (an alert it would,
+    // its words having come with the move already); its text is still there to review.
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
-    EXPECT_EQ(reader->role(), QAccessible::AlertMessage);
-    QString spoken;  // everything a screen reader can read of the box
-    for (const QAccessible::Text text :
-         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
-        spoken += reader->text(text) + QLatin1Char('\n');
+    EXPECT_EQ(reader->role(), QAccessible::Dialog);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("kvarnely"));
+    QString readable;  // the texts of the box's parts
+    for (int i = 0; i < reader->childCount(); ++i) {
+        readable += reader->child(i)->text(QAccessible::Name) + QLatin1Char('\n');
     }
-    EXPECT_TRUE(spoken.contains(box->text())) << spoken.toStdString();
+    EXPECT_TRUE(readable.contains(box->text())) << readable.toStdString();
 
     // Nothing reaches the board meanwhile, and it stays.
     const std::string marks = testing::marksOf(*board);
