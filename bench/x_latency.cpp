@@ -48,8 +48,9 @@ constexpr int kCells = 9;
 constexpr int kMarkInset = 5;
 
 // How long a click waits for a message box once the board has stopped changing, and how long a
-// new board or a cleared one must stay unchanged before it is played on.
-constexpr double kQuietMs = 300;
+// new board or a cleared one must stay unchanged before it is played on: a loaded machine may
+// take hundreds of milliseconds to map the box.
+constexpr double kQuietMs = 1000;
 constexpr double kSettleMs = 300;
 constexpr double kGiveUpMs = 10000;
 // A click that brings no repaint (or no board) in this long is taken as lost, reported, never
@@ -477,7 +478,7 @@ private:
             }
             if (box.has_value() && markAt_ < 0) {
                 // The cell may still be repainted once the box is up.
-                pump([&] { return markAt_ >= 0; }, nowMs() + kQuietMs);
+                pump([&] { return markAt_ >= 0; }, nowMs() + kLostMs);
             }
             watching_ = false;
             if (cellAt_ < 0) {
