@@ -12,7 +12,7 @@
 // cell shows its mark (later when a focus change is painted apart from the mark), BOX_MS to the
 // box's map; the words say whether the first repaint and the mark came before the box was
 // mapped. "unannounced" is a game-ending click that closed the board with no box; "lost" a click
-// that brought nothing in kLostMs and was sent again.
+// whose cross was not seen in kLostMs: not timed, and sent again later unless a box came.
 // Either a menu is given, whose button opens a new board for each game and comes back once the
 // box is answered, or a board that clears itself for the next game once the box is answered.
 // Usage: x_latency (--menu ID X Y | --board ID) [--samples N] [--seed N] [--verbose]
@@ -481,11 +481,16 @@ private:
                 pump([&] { return markAt_ >= 0; }, nowMs() + kLostMs);
             }
             watching_ = false;
-            if (cellAt_ < 0) {
-                die("no repaint of cell " + std::to_string(cell) + " after its click");
-            }
             if (markAt_ < 0) {
-                die("cell " + std::to_string(cell) + " shows no mark after its click");
+                // No cross seen: reported, not timed; after a box, the game is left.
+                std::printf("lost\n");
+                std::fflush(stdout);
+                if (!box.has_value()) {
+                    continue;
+                }
+                clickAt_ = 0;
+                answer(*box);
+                return;
             }
             const double cellMs = cellAt_ - clickAt_;
             const double markMs = markAt_ - clickAt_;
