@@ -105,6 +105,7 @@ for who in program baseline; do
     result[$who,cell_before]="$(count "$file" final 5) of ${result[$who,final]}"
     result[$who,mark_before]="$(count "$file" final 6) of ${result[$who,final]}"
     result[$who,unannounced]=$(count "$file" unannounced)
+    result[$who,lost]=$(count "$file" lost)
 done
 
 echo "Click to first repaint under Xvfb and openbox, as the X server sees it: $samples clicks each"
@@ -121,6 +122,8 @@ printf "%-28s %17s   %17s\n" 'game end: cell before box' "${result[program,cell_
 printf "%-28s %17s   %17s\n" 'game end: mark before box' "${result[program,mark_before]}" \
     "${result[baseline,mark_before]}"
 echo "(cell repainted: its first repaint; mark shown: the first after which it shows the cross)"
+echo "(clicks lost and sent again, not timed: $(basename "$program") ${result[program,lost]}," \
+    "$(basename "$baseline") ${result[baseline,lost]}; load average $(cut -d' ' -f1-3 /proc/loadavg))"
 if [ "${result[program,unannounced]}" -gt 0 ]; then
     echo "(not counted: drawn games that ended with no box, as Novice announces no draw:" \
         "${result[program,unannounced]})"

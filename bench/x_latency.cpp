@@ -7,10 +7,12 @@
 //   ordinary CELL_MS MARK_MS
 //   final CELL_MS MARK_MS BOX_MS before|after before|after
 //   unannounced
+//   lost
 // CELL_MS is the time to the cell's first repaint, MARK_MS to the first repaint after which the
 // cell shows its mark (later when a focus change is painted apart from the mark), BOX_MS to the
 // box's map; the words say whether the first repaint and the mark came before the box was
-// mapped. "unannounced" is a game-ending click that closed the board with no box.
+// mapped. "unannounced" is a game-ending click that closed the board with no box; "lost" a click
+// whose cross was not seen in kLostMs: not timed, and sent again later unless a box came.
 // Either a menu is given, whose button opens a new board for each game and comes back once the
 // box is answered, or a board that clears itself for the next game once the box is answered.
 // Usage: x_latency (--menu ID X Y | --board ID) [--samples N] [--seed N] [--verbose]
@@ -46,10 +48,14 @@ constexpr int kCells = 9;
 constexpr int kMarkInset = 5;
 
 // How long a click waits for a message box once the board has stopped changing, and how long a
-// new board or a cleared one must stay unchanged before it is played on.
-constexpr double kQuietMs = 300;
+// new board or a cleared one must stay unchanged before it is played on: a loaded machine may
+// take hundreds of milliseconds to map the box.
+constexpr double kQuietMs = 1000;
 constexpr double kSettleMs = 300;
 constexpr double kGiveUpMs = 10000;
+// A click that brings no repaint (or no board) in this long is taken as lost, reported, never
+// timed, and sent again later.
+constexpr double kLostMs = 3000;
 
 double nowMs() {
     timespec t{};
@@ -321,37 +327,74 @@ private:
         return pixels;
     }
 
-    // The one top-level window other than the board that is mapped, if any.
-    std::optional<Window> otherMapped(Window except) const {
-        for (const auto& [window, top] : tops_) {
-            if (top.mapped && window != board_ && window != except) {
-                return window;
+    // The one viewable client window other than the board, read from the window tree rather than
+    // from the events seen: a window mapped before it was watched is found too. Clients stand in
+    // the window manager's frames, one level below the root.
+    std::optional<Window> viewableClient() {
+        Window rootReturn = 0, parent = 0;
+        Window* frames = nullptr;
+        unsigned count = 0;
+        std::optional<Window> found;
+        if (XQueryTree(display_, root_, &rootReturn, &parent, &frames, &count) == 0) {
+            return found;
+        }
+        for (unsigned i = 0; i < count && !found; ++i) {
+            Window* clients = nullptr;
+            unsigned clientCount = 0;
+            if (XQueryTree(display_, frames[i], &rootReturn, &parent, &clients, &clientCount) ==
+                0) {
+                continue;
+            }
+            for (unsigned j = 0; j < clientCount && !found; ++j) {
+                if (clients[j] != board_ && hasClass(clients[j]) && viewable(clients[j])) {
+                    found = clients[j];
+                }
+            }
+            if (clients != nullptr) {
+                XFree(clients);
             }
         }
-        return std::nullopt;
+        if (frames != nullptr) {
+            XFree(frames);
+        }
+        return found;
     }
 
-    // Clicks the menu's button and takes the board that is mapped after it.
+    // Clicks the menu's button and takes the board that is mapped after it, clicking again while
+    // the menu stays up with no board.
     void openBoard() {
         std::optional<Window> menu;
-        waitFor([&] { return (menu = otherMapped(0)).has_value() && viewable(*menu); }, "the menu");
+        waitFor([&] { return (menu = viewableClient()).has_value(); }, "the menu");
+        watch(*menu);
         pause(kSettleMs);
-        movePointer(*menu, options_.buttonX, options_.buttonY);
-        const double clicked = nowMs();
-        pressAndRelease();
         Window board = 0;
-        waitFor(
-            [&] {
-                for (const auto& [window, top] : tops_) {
-                    if (top.mapped && top.mappedAt > clicked && window != *menu &&
-                        viewable(window)) {
-                        board = window;
-                        return true;
-                    }
+        for (int attempt = 0; attempt < 3 && board == 0; ++attempt) {
+            if (attempt > 0) {
+                if (!viewable(*menu)) {
+                    break;
                 }
-                return false;
-            },
-            "a board after the menu's button");
+                std::printf("lost\n");
+                std::fflush(stdout);
+            }
+            movePointer(*menu, options_.buttonX, options_.buttonY);
+            const double clicked = nowMs();
+            pressAndRelease();
+            pump(
+                [&] {
+                    for (const auto& [window, top] : tops_) {
+                        if (top.mapped && top.mappedAt > clicked && window != *menu &&
+                            viewable(window)) {
+                            board = window;
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                clicked + kLostMs);
+        }
+        if (board == 0) {
+            die("no board after the menu's button");
+        }
         useBoard(board);
         settle();
     }
@@ -371,10 +414,11 @@ private:
     }
 
     void playGame(int& ordinary, int& final) {
-        // Every look of a cell on the new board is an empty one: focused or not, as the program
-        // draws the focus over the whole cell.
-        empty_.clear();
-        for (int cell = 0; cell < kCells; ++cell) {
+        // Every look of a cell on the first board is an empty one: focused or not, as the program
+        // draws the focus over the whole cell. Later boards look the same, and a board cleared
+        // after a game may not have been repainted yet when it is read.
+        const bool firstBoard = empty_.empty();
+        for (int cell = 0; cell < kCells && firstBoard; ++cell) {
             auto pixels = markPixels(cell);
             if (pixels.empty()) {
                 die("cannot read the board's pixels");
@@ -386,6 +430,8 @@ private:
             order[static_cast<std::size_t>(cell)] = cell;
         }
         std::shuffle(order.begin(), order.end(), random_);
+        // Twice round, for the cells whose click was lost the first time.
+        order.insert(order.end(), order.begin(), order.end());
         for (const int cell : order) {
             // The computer may have taken it meanwhile.
             if (!isFree(cell)) {
@@ -405,7 +451,7 @@ private:
                 std::fprintf(stderr, "click on cell %d\n", cell);
             }
             std::optional<Window> box;
-            const double deadline = clickAt_ + kGiveUpMs;
+            const double lostAt = clickAt_ + kLostMs;
             pump(
                 [&] {
                     box = boxOf(clickAt_);
@@ -413,7 +459,14 @@ private:
                     return box.has_value() || !tops_[board_].mapped ||
                            (markAt_ >= 0 && nowMs() - last >= kQuietMs);
                 },
-                deadline);
+                lostAt);
+            if (cellAt_ < 0 && !box.has_value() && tops_[board_].mapped) {
+                // Tried again later in the game, if the cell is still free then.
+                std::printf("lost\n");
+                std::fflush(stdout);
+                watching_ = false;
+                continue;
+            }
             if (!box.has_value() && !tops_[board_].mapped) {
                 // A drawn game on a board that announces no draw: the menu comes straight back,
                 // and the board goes before its cell is repainted.
@@ -425,14 +478,19 @@ private:
             }
             if (box.has_value() && markAt_ < 0) {
                 // The cell may still be repainted once the box is up.
-                pump([&] { return markAt_ >= 0; }, nowMs() + kQuietMs);
+                pump([&] { return markAt_ >= 0; }, nowMs() + kLostMs);
             }
             watching_ = false;
-            if (cellAt_ < 0) {
-                die("no repaint of cell " + std::to_string(cell) + " after its click");
-            }
             if (markAt_ < 0) {
-                die("cell " + std::to_string(cell) + " shows no mark after its click");
+                // No cross seen: reported, not timed; after a box, the game is left.
+                std::printf("lost\n");
+                std::fflush(stdout);
+                if (!box.has_value()) {
+                    continue;
+                }
+                clickAt_ = 0;
+                answer(*box);
+                return;
             }
             const double cellMs = cellAt_ - clickAt_;
             const double markMs = markAt_ - clickAt_;

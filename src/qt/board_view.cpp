@@ -49,11 +49,12 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
             emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
         }
     });
-    // The announcements stand behind the banner, out of sight.
+    // The announcements stand just outside the window, out of sight: shown and hidden there,
+    // they make Qt repaint nothing, where behind a control each would have it repaint that control
+    // with the move's cells.
     for (Announcement* announcement : announcements_) {
-        announcement->move(Picture2_->geometry().topLeft());
+        announcement->move(-announcement->width(), -announcement->height());
     }
-    Picture2_->raise();
 }
 
 void BoardView::showPicture(CellIndex cell, Image image) {
