@@ -217,25 +217,37 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -z "$box" ] || fail "the last message box would not go"
-# The window seen may be a board on its way out, its box just answered, with the menu not yet
-# mapped: its close box then goes to a window already closed. Once it is gone, the window shown
-# in its place is closed in turn.
-for _ in 1 2 3; do
+# The close box may come too soon: to a board on its way out, its box just answered and the menu
+# not yet mapped, or to a board whose judge's message is up but not yet mapped, which rightly
+# takes no close. So: the window shown is closed; if instead a box comes, it is answered; if the
+# window goes with the program still running, the one shown in its place is closed in turn.
+# Only what is shown is looked at: a board gone by its close box is no finished game.
+for _ in $(seq 5); do
+    for _ in $(seq 300); do
+        running "$app_pid" || break 2
+        observe
+        [ -n "${box:-${menu:-$board}}" ] && break
+        sleep 0.1
+    done
+    if [ -n "$box" ]; then
+        act windowfocus --sync "$box" key Return
+        for _ in $(seq 300); do
+            running "$app_pid" || break 2
+            xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || break
+            sleep 0.1
+        done
+        continue
+    fi
     last=${menu:-$board}
+    [ -n "$last" ] || break
     wmctrl -i -c "$last"
     for _ in $(seq 300); do
         running "$app_pid" || break 2
+        observe
+        [ -n "$box" ] && break
         xwininfo -id "$last" 2>/dev/null | grep -q 'IsViewable' || break
         sleep 0.1
     done
-    for _ in $(seq 300); do
-        running "$app_pid" || break 2
-        # Only what is shown: a board gone by its close box is no finished game.
-        observe
-        [ -n "${menu:-$board}" ] && break
-        sleep 0.1
-    done
-    [ -n "${menu:-$board}" ] || break
 done
 status=0
 running "$app_pid" && fail "the program still runs after the close box"
