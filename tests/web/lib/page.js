@@ -180,8 +180,13 @@ async function waitState(page, check, what, timeoutMs = 10000) {
     const deadline = Date.now() + timeoutMs;
     let state;
     for (;;) {
-        state = await readState(page);
-        if (!state.loading && check(state)) return state;
+        // A page still on its way in (opened from the command line, say) may replace its
+        // document under the read: the next read is of the new one.
+        state = await readState(page).catch((error) => {
+            if (/Execution context was destroyed|Cannot find context/.test(error.message)) return null;
+            throw error;
+        });
+        if (state && !state.loading && check(state)) return state;
         if (Date.now() > deadline) {
             assert.fail(`waited for ${what}; the page shows ${JSON.stringify(state, null, 1).slice(0, 3000)}`);
         }
