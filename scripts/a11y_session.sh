@@ -4,6 +4,8 @@
 # screen reader running has them, so that Qt's AT-SPI bridge comes alive without a desktop.
 # Usage: a11y_session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/patience.sh
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
 
 if [ $# -eq 0 ]; then
     echo "usage: $0 COMMAND [ARGUMENT...]" >&2
@@ -34,7 +36,7 @@ fi
 env -u DISPLAY "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
+for _ in $(rounds 0.05); do
     if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'true'; then
         break

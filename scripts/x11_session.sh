@@ -15,6 +15,9 @@
 # wait_still, click, running, other_windows, dialog_of, shown, step, expect_exit and fail (which
 # ends the script, the program's output shown).
 
+# shellcheck source=SCRIPTDIR/patience.sh
+source "$(dirname "${BASH_SOURCE[0]}")/patience.sh"
+
 binary=''
 fail_prefix=''
 log_header=''
@@ -83,7 +86,7 @@ start_display() {
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display=''
-    for _ in $(seq 200); do
+    for _ in $(rounds 0.05); do
         { read -r display <"$work/display"; } 2>/dev/null || true
         [ -n "$display" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -96,7 +99,7 @@ start_display() {
     # WM_DELETE_WINDOW.
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 200); do
+    for _ in $(rounds 0.05); do
         wmctrl -m >/dev/null 2>&1 && return 0
         sleep 0.05
     done
@@ -153,14 +156,15 @@ step() {
     echo "-- $*"
 }
 
-# Waits until the program ends by itself; fails if it takes longer than $1 seconds or ends with a
+# Waits until the program ends by itself; fails if it runs on past the patience or ends with a
 # status other than 0.
 expect_exit() {
-    local limit=$1 started=$SECONDS status=0
-    while running "$app_pid"; do
-        [ $((SECONDS - started)) -lt "$limit" ] || fail "the program still runs $limit s later"
+    local started=$SECONDS status=0
+    for _ in $(rounds 0.1); do
+        running "$app_pid" || break
         sleep 0.1
     done
+    running "$app_pid" && fail "the program still runs $((SECONDS - started)) s later"
     wait "$app_pid" || status=$?
     app_pid=''
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
@@ -169,7 +173,7 @@ expect_exit() {
 
 find_menu() {
     local id
-    for _ in $(seq 600); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || fail "the program ended before its menu was shown"
         id=$(xdotool search --onlyvisible --name "^${menu_title}\$" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && echo "$id" && return 0
@@ -181,7 +185,7 @@ find_menu() {
 # Prints the program's one visible window other than $1, once $1 is no longer shown.
 find_other_window() {
     local old=$1 ids
-    for _ in $(seq 300); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || fail "the program ended"
         ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
         if ! grep -qx "$old" <<<"$ids" && [ "$(grep -c . <<<"$ids")" -eq 1 ]; then
@@ -209,7 +213,7 @@ open_board() {
 # being moved would land elsewhere, and pictures would catch it on the way.
 wait_still() {
     local id=$1 previous='' current
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.2); do
         current=$(xdotool getwindowgeometry "$id" 2>/dev/null || true)
         [ -n "$current" ] && [ "$current" = "$previous" ] && return 0
         previous=$current
@@ -230,7 +234,7 @@ keys() {
 
 # Waits until window $1 has the keyboard focus.
 wait_focused() {
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.05); do
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         sleep 0.05
     done

@@ -210,7 +210,7 @@ for level in Form1 Form2 Form4; do
 done
 
 # Over: the box answered, the window shown closed by its close box.
-for _ in $(seq 100); do
+for _ in $(rounds 0.05); do
     look
     [ -z "$box" ] && [ $((menus + boards)) -eq 1 ] && break
     [ -n "$box" ] && act windowfocus --sync "$box" key Return
@@ -223,7 +223,7 @@ done
 # window goes with the program still running, the one shown in its place is closed in turn.
 # Only what is shown is looked at: a board gone by its close box is no finished game.
 for _ in $(seq 5); do
-    for _ in $(seq 300); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || break 2
         observe
         [ -n "${box:-${menu:-$board}}" ] && break
@@ -231,7 +231,7 @@ for _ in $(seq 5); do
     done
     if [ -n "$box" ]; then
         act windowfocus --sync "$box" key Return
-        for _ in $(seq 300); do
+        for _ in $(rounds 0.1); do
             running "$app_pid" || break 2
             xwininfo -id "$box" 2>/dev/null | grep -q 'IsViewable' || break
             sleep 0.1
@@ -241,7 +241,7 @@ for _ in $(seq 5); do
     last=${menu:-$board}
     [ -n "$last" ] || break
     wmctrl -i -c "$last"
-    for _ in $(seq 300); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || break 2
         observe
         [ -n "$box" ] && break

@@ -64,7 +64,7 @@ play_level_by_keys() {
         [ $((move % 2)) -eq 0 ] && key=Return
         echo "   move $move: Tab to cell $cell, $key"
         keys "$key"
-        for _ in $(seq 100); do
+        for _ in $(rounds 0.1); do
             running "$app_pid" || fail "the program ended during the game"
             box=$(dialog_of "$board")
             [ -n "$box" ] && break 2
@@ -85,7 +85,7 @@ play_level_by_keys() {
         echo "   the board filled up and closed without a message"
     fi
     menu=$(find_menu)
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -c .)" -eq 1 ] && break
         sleep 0.1
     done
@@ -100,7 +100,7 @@ play_by_keys() {
     step "menu: Return on Выход ends the program"
     wait_focused "$(find_menu)"
     keys Return
-    expect_exit 5
+    expect_exit
 }
 
 # Prints what a screen reader is given of the program, waiting until the line $1 is among it.
@@ -156,7 +156,7 @@ read_by_screen_reader() {
 # Waits until window $1 is shown and not minimised, within 5 seconds.
 expect_back() {
     local state
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         state=$(xprop -id "$1" _NET_WM_STATE WM_STATE 2>/dev/null || true)
         if shown "$1" && ! grep -q '_NET_WM_STATE_HIDDEN' <<<"$state" &&
             grep -q 'window state: Normal' <<<"$state"; then
@@ -188,14 +188,14 @@ minimise() {
     expect_back "$board"
     wait_focused "$board"
     keys space
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         grep -qx 0 <<<"$(marked_cells "$board")" && break
         sleep 0.1
     done
     grep -qx 0 <<<"$(marked_cells "$board")" || fail "Space on the board placed no cross"
     echo "   Space placed the cross"
     wmctrl -i -c "$board"
-    expect_exit 15
+    expect_exit
 }
 
 start_display 1280x1024x24

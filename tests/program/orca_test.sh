@@ -113,7 +113,7 @@ play_level() {
     wait_focused "$board"
     since=$(expect_heard "$since" "the $level board opening" "$level" "${places[0]}: пусто")
     echo "   heard the board's title and its focused cell"
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.2); do
         before=$(board_marks)
         [ -n "$before" ] && break
         sleep 0.2
@@ -137,7 +137,7 @@ play_level() {
         move_since=$since
         keys "$key"
         after=''
-        for _ in $(seq 100); do
+        for _ in $(rounds 0.1); do
             after=$(board_marks)
             read -r -a new <<<"$after"
             [ "${new[target]-}" = крестик ] && break
@@ -172,7 +172,7 @@ play_level() {
         [ -n "$after" ] || break
         if game_over "$after"; then
             box=''
-            for _ in $(seq 100); do
+            for _ in $(rounds 0.1); do
                 box=$(dialog_of "$board")
                 [ -n "$box" ] && break
                 shown "$board" || break
@@ -191,7 +191,7 @@ play_level() {
         fi
         before=$after
     done
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -c .)" -eq 1 ] && break
         sleep 0.1
     done
@@ -223,5 +223,5 @@ wait_focused "$(find_menu)"
 keys Return
 # A hang guard, not a wait: each key reaches the program only after Qt has offered it to the
 # screen reader, which a loaded machine slows.
-expect_exit 30
+expect_exit
 echo "PASS: Orca spoke every cross and every reply"

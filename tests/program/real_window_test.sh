@@ -81,7 +81,7 @@ play_specialist() {
 
     step "board: cross in cell 0, the computer's nought in cell 4, cell 8 empty"
     local c0=0 c4=0 c8=0
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.2); do
         sleep 0.2
         import -window "$board" "png:$shot"
         c0=$(blue_in_cell "$shot" 0)
@@ -100,7 +100,7 @@ play_specialist() {
 
     step "board: close box"
     wmctrl -i -c "$board"
-    expect_exit 15
+    expect_exit
 }
 
 # Case 2: the menu's close box ends the program.
@@ -111,7 +111,7 @@ close_menu() {
     menu=$(find_menu)
     wait_still "$menu"
     wmctrl -i -c "$menu"
-    expect_exit 15
+    expect_exit
 }
 
 # Case 3: a Novice game to its end: the judge's message box, OK, the menu again, and "Выход"
@@ -132,7 +132,7 @@ play_to_the_end() {
         echo "   move $move: cell $cell ($count cells marked before it)"
         click "$board" $((8 + 40 * (cell / 3) + 16)) $((8 + 40 * (cell % 3) + 16))
         # Either the computer answers or the game is over.
-        for _ in $(seq 100); do
+        for _ in $(rounds 0.1); do
             running "$app_pid" || fail "the program ended during the game"
             box=$(dialog_of "$board")
             [ -n "$box" ] && break 2
@@ -154,7 +154,7 @@ play_to_the_end() {
         echo "   the board filled up with no winner and closed without a message box"
     fi
     menu=$(find_menu)
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         [ -z "$(other_windows "$menu")" ] && break
         sleep 0.1
     done
@@ -166,7 +166,7 @@ play_to_the_end() {
     step "menu: clicking Выход"
     wait_still "$menu"
     click "$menu" $((344 + 97 / 2)) $((8 + 41 / 2))
-    expect_exit 5
+    expect_exit
 }
 
 # Case 4: two clicks on two cells within a millisecond, as a tool clicks: the X server reports
@@ -181,7 +181,7 @@ quick_pair() {
     step "board: cells 0 and 8 clicked within a millisecond; crosses in both"
     xdotool mousemove --window "$board" $((8 + 16)) $((8 + 16)) mousedown 1 mouseup 1 \
         mousemove --window "$board" $((8 + 80 + 16)) $((8 + 80 + 16)) mousedown 1 mouseup 1
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         sleep 0.1
         import -window "$board" "png:$shot"
         crosses=''
@@ -192,12 +192,18 @@ quick_pair() {
         done
         [ "$crosses" = ' 0 8' ] && break
     done
-    [ "$crosses" = ' 0 8' ] || fail "crosses only in cells:${crosses:- none}; a click was lost"
+    if [ "$crosses" != ' 0 8' ]; then
+        local counts=''
+        for cell in 0 1 2 3 4 5 6 7 8; do
+            counts="$counts $(blue_in_cell "$shot" "$cell")"
+        done
+        fail "crosses only in cells:${crosses:- none}; a click was lost (blue pixels by cell:$counts)"
+    fi
     echo "   crosses in cells 0 and 8"
 
     step "board: close box"
     wmctrl -i -c "$board"
-    expect_exit 15
+    expect_exit
 }
 
 # Case 0: with no display to open, one clear line and a failure status, not an abort.

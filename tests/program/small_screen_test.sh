@@ -46,7 +46,7 @@ wait_still "$board"
 expect_corner_on_screen "$board"
 click "$board" $((8 + 16)) $((8 + 16))
 crossed=0
-for _ in $(seq 50); do
+for _ in $(rounds 0.1); do
     sleep 0.1
     import -window "$board" "png:$work/board.png"
     crossed=$(convert "$work/board.png" -crop 29x29+10+10 +repage -alpha off txt:- |
@@ -58,7 +58,7 @@ echo "   cell 0 marked"
 
 echo "-- close box"
 wmctrl -i -c "$board"
-for _ in $(seq 150); do
+for _ in $(rounds 0.1); do
     running "$app_pid" || break
     sleep 0.1
 done

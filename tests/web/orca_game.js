@@ -18,7 +18,7 @@ const puppeteer = require('puppeteer-core');
 const { chromiumPath, firefoxPath } = require('./lib/browser');
 const {
     MENU_CAPTION, MENU_BUTTONS, BOARDS, LINES, cellName, readState, marksOf, waitState,
-    waitWindow, moveSettled,
+    waitWindow, moveSettled, patienceMs,
 } = require('./lib/page');
 
 const [browserName, url, orcaLog] = process.argv.slice(2);
@@ -28,8 +28,6 @@ if (!['chromium', 'firefox'].includes(browserName) || !url || !orcaLog) {
 }
 const speech = path.join(__dirname, '..', '..', 'scripts', 'orca_speech.py');
 const pressCell = path.join(__dirname, 'press_cell.py');
-// Orca is given this long to speak what a key changed; it takes a fraction of a second.
-const patienceMs = 15000;
 // Only against a browser that hangs as it starts.
 const launchMs = 120000;
 
@@ -184,7 +182,7 @@ async function main() {
     try {
         const page = (await browser.pages()).find((p) => p.url().startsWith(url)) ??
             await browser.waitForTarget((t) => t.url().startsWith(url)).then((t) => t.page());
-        await waitState(page, (s) => s.windows[0]?.id === 'Form3' && s.focus === 'Command1', 'the menu', 30000);
+        await waitState(page, (s) => s.windows[0]?.id === 'Form3' && s.focus === 'Command1', 'the menu');
         await expectHeard(start, 'the menu opening', MENU_CAPTION);
         console.log(`${browserName}: heard the menu's name`);
         const [beginner, specialist, professional] = MENU_BUTTONS;

@@ -13,7 +13,9 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { launchChromium, launchFirefox } = require('./lib/browser');
 const { serve } = require('./lib/server');
-const { readState, theWindow, waitState, waitWindow, openSite, openBoard } = require('./lib/page');
+const {
+    readState, theWindow, waitState, waitWindow, openSite, openBoard, patienceMs,
+} = require('./lib/page');
 
 const site = process.env.KVARNELY_WEB_SITE;
 if (!site) throw new Error('KVARNELY_WEB_SITE must be set (run_tests.sh sets it)');
@@ -53,7 +55,7 @@ function workerActive(page, release) {
         if (!registration || registration.installing || registration.waiting || registration.active?.state !== 'activated') return false;
         const key = (await caches.keys()).find((name) => name.endsWith(` ${wanted}`));
         return Boolean(key && await (await caches.open(key)).match('art/cross.png'));
-    }, { polling: 50, timeout: 20000 }, release);
+    }, { polling: 50, timeout: patienceMs }, release);
 }
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());

@@ -8,6 +8,8 @@
 #   stop_site            ends that server (the caller's EXIT trap should call it)
 
 web_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=SCRIPTDIR/../../scripts/patience.sh
+source "$web_here/../../scripts/patience.sh"
 site_pid=''
 site_url=''
 
@@ -41,7 +43,7 @@ serve_site() {
     # Port 0: the system picks a free one, and the server says which.
     python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$log" 2>&1 &
     site_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         site_url=$(sed -n 's|.*Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*|http://127.0.0.1:\1/|p' "$log")
         [ -n "$site_url" ] && break
         kill -0 "$site_pid" 2>/dev/null || break

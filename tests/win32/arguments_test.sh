@@ -86,7 +86,7 @@ ROWS
 # $1 is "box", when it prints the box's probe line (left open) instead.
 end_or_box() {
     local box
-    for _ in $(seq 300); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || return 0
         box=$(probe_lines | awk -F '\t' '$2 == "#32770"' | head -n 1)
         if [ -n "$box" ]; then
@@ -140,7 +140,7 @@ os.execvp("wine", ["wine", sys.argv[1], "--help"])' "$binary" 2>"$work/app.log" 
         fail "the box shows the terminal's usage, in its columns: $text"
     echo "   a message box: $(head -c 80 <<<"$text")…"
     press_return "$box"
-    expect_exit 10
+    expect_exit
     echo "PASS: without a console the help shows in a box, and a closed pipe ends it quietly"
 }
 
@@ -165,7 +165,7 @@ dropped_file() {
     menu=$(window_line "$menu_title")
     echo "   the menu shows: $(field "$menu" 9- | tr '\t' ' ')"
     close_box "$menu"
-    expect_exit 10
+    expect_exit
     echo "PASS: a dropped file starts the game"
 }
 

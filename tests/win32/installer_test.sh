@@ -104,7 +104,7 @@ app_pid=$(sleep infinity >/dev/null 2>&1 & echo $!)
 menu=$(window_line "$menu_title")
 echo "   the game opened: $(field "$menu" 8)"
 close_box "$menu"
-for _ in $(seq 100); do
+for _ in $(rounds 0.1); do
     shown_handle "$(field "$menu" 1)" || break
     sleep 0.1
 done
@@ -239,7 +239,7 @@ quiet_run "uninstall.exe /S" "$install_dir\\uninstall.exe" /S "_?=$install_dir"
 quiet_run "setup.exe /S" "$setup" /S
 
 close_box "$menu"
-expect_exit 10
+expect_exit
 
 step "the quiet uninstall command"
 quiet=$(sed -n 's/^QuietUninstallString=//p' <<<"$entry")
@@ -249,7 +249,7 @@ arguments=${quiet##*\" }
 [ "${arguments%% *}" = /S ] || fail "the quiet uninstall command passes no /S: $quiet"
 wine "$uninstaller" /S "${arguments#/S }" </dev/null >>"$work/app.log" 2>&1 ||
     fail "the uninstaller ended with status $?"
-for _ in $(seq 300); do
+for _ in $(rounds 0.1); do
     [ -e "$unix_dir" ] || [ -n "$(uninstall_entry)" ] || break
     sleep 0.1
 done

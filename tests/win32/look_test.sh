@@ -88,13 +88,13 @@ focus_mark() {
     click_client "$menu" 44 28
     board=$(board_line)
     click_client "$board" 24 24
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 2 ] && break
         sleep 0.1
     done
     cell0_pixels "$board" "$work/focused.txt"
     press_keys "$board" Tab
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         cell0_pixels "$board" "$work/unfocused.txt"
         cmp -s "$work/focused.txt" "$work/unfocused.txt" || break
         sleep 0.1
@@ -129,7 +129,7 @@ button_look() {
 # Shoots the menu of probe line $menu until button $1 looks other than "$2", and prints its look.
 changed_look() {
     local look
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         client_shot "$menu" "$work/menu.png"
         look=$(button_look "$work/menu.png" "${menu_buttons[$1]}")
         [ "$look" != "$2" ] && echo "$look" && return 0
@@ -188,7 +188,7 @@ two_looks() {
 # new probe line.
 resized_line() {
     local line
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         line=$(probe_lines | awk -F '\t' -v h="$(field "$1" 1)" '$1 == h')
         [ "$(field "$line" 6)x$(field "$line" 7)" = "$2" ] && echo "$line" && return 0
         sleep 0.1
@@ -212,7 +212,7 @@ dpi_change() {
     board=$(board_line)
     board_size="$(field "$board" 6)x$(field "$board" 7)"
     click_client "$board" 36 36
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 1 ] && break
         sleep 0.1
     done
@@ -241,13 +241,13 @@ dpi_change() {
     click_client "$menu" 66 42
     board=$(board_line)
     click_client "$board" 24 24
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 1 ] && break
         sleep 0.1
     done
     wine "$probe" dpi "$(field "$board" 1)" 144 >/dev/null 2>&1 || fail "the probe could not send WM_DPICHANGED"
     board=$(resized_line "$board" "$board_size")
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         client_shot "$board" "$work/board.png"
         convert "$work/board.png" -crop 60x60+12+12 +repage "$work/cell.png"
         same_picture "$work/cell.png" "$work/cell-144.png" && break
@@ -287,7 +287,7 @@ final_position() {
         cell=0
         while [ "${marks[$cell]}" != - ]; do cell=$((cell + 1)); done
         click_client "$board" $((8 + 40 * (cell / 3) + 16)) $((8 + 40 * (cell % 3) + 16))
-        for _ in $(seq 100); do
+        for _ in $(rounds 0.1); do
             box=$(message_box_now "$handle")
             [ -n "$box" ] && break
             mapfile -t marks < <(board_marks "$board")

@@ -50,7 +50,7 @@ open_board() {
     click_client "$2" "${menu_button_x[$1]}" "$menu_button_y"
     local line
     line=$(board_line)
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         shown_handle "$(field "$2" 1)" || break
         sleep 0.1
     done
@@ -80,7 +80,7 @@ play_to_the_end() {
         done
         echo "   move $move: cell $cell ($count cells marked before it)" >&2
         click_client "$board" "$(cell_x "$cell")" "$(cell_y "$cell")"
-        for _ in $(seq 100); do
+        for _ in $(rounds 0.1); do
             box=$(message_box_now "$handle")
             [ -n "$box" ] && break
             shown_handle "$handle" || break
@@ -121,7 +121,7 @@ back_to_the_menu() {
     box=$(message_box_of "$(field "$board" 1)")
     press_return "$box"
     menu=$(window_line "$menu_title")
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         shown_handle "$(field "$board" 1)" || break
         sleep 0.1
     done
@@ -187,7 +187,7 @@ specialist_then_novice() {
 
     step "menu: Выход"
     click_client "$menu" "${menu_button_x[3]}" "$menu_button_y"
-    expect_exit 10
+    expect_exit
 }
 
 # Case 2: the Professional opens in the centre before the player's first move; the board's
@@ -199,7 +199,7 @@ professional_opening() {
     menu=$(window_line "$menu_title")
     board=$(open_board 2 "$menu")
     expect_size "$board" "$professional_size"
-    for _ in $(seq 20); do
+    for _ in $(rounds 0.1); do
         mapfile -t marks < <(board_marks "$board")
         [ "${marks[4]}" != - ] && break
         sleep 0.1
@@ -210,7 +210,7 @@ professional_opening() {
     [ "${marks[4]}" != - ] || fail "no nought in the centre"
     echo "   a mark in cell 4 only"
     click_client "$board" "$(cell_x 0)" "$(cell_y 0)"
-    for _ in $(seq 50); do
+    for _ in $(rounds 0.1); do
         mapfile -t marks < <(board_marks "$board")
         [ "${marks[0]}" != - ] && break
         sleep 0.1
@@ -221,7 +221,7 @@ professional_opening() {
 
     step "board: close box"
     close_box "$board"
-    expect_exit 10
+    expect_exit
 }
 
 # Case 3: the menu's close box ends the program.
@@ -231,7 +231,7 @@ close_menu() {
     local menu
     menu=$(window_line "$menu_title")
     close_box "$menu"
-    expect_exit 10
+    expect_exit
 }
 
 # Case 4: a screen reader hears the board by its level, the cell just played by its new name
@@ -253,13 +253,13 @@ screen_reader() {
     step "screen reader: a click on cell 0"
     wine "$reader" watch 30 >"$work/heard.txt" 2>/dev/null &
     reader_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         grep -qx ready "$work/heard.txt" && break
         sleep 0.1
     done
     grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
     click_client "$board" "$(cell_x 0)" "$(cell_y 0)"
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         said=$(awk -F '\t' '$1 == "live" || $1 == "alert" { print $4; exit }' "$work/heard.txt")
         [ -n "$said" ] && break
         sleep 0.1
@@ -286,7 +286,7 @@ screen_reader() {
     state=$(wine "$reader" press "$(field "$board" 1)" "$free правый: пусто" 2>/dev/null) ||
         fail "the free cell «$free правый» could not be pressed: «$state»"
     [ "$state" = available ] || fail "the free cell «$free правый» is not available: «$state»"
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         board_line | grep -qF "$free правый: крестик" && break
         sleep 0.1
     done
@@ -295,7 +295,7 @@ screen_reader() {
     echo "   cell 0 unavailable; the press on «$free правый» crossed it"
 
     close_box "$board"
-    expect_exit 10
+    expect_exit
 }
 
 start_wine_session "$2"

@@ -223,7 +223,7 @@ side_listen() {
         wine "$probe" watch 900 >"$out" 2>/dev/null &
     fi
     listener=$!
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         grep -qx ready "$out" && return 0
         sleep 0.1
     done
@@ -248,7 +248,7 @@ side_quit() {
     else
         click_client "$menu" "${menu_button_x[3]}" "$menu_button_y"
     fi
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || break
         sleep 0.1
     done
@@ -305,7 +305,7 @@ record() {
 # judge's message or the board's close, and sets shown (and box and text) to what is there.
 await_move() {
     local count=$1 cell=$2
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         side_message
         [ -n "$text" ] && break
         side_board_shown || break
@@ -447,7 +447,7 @@ play_all() {
     record "opened a board of $size"
     [ "$size" = 520x132 ] || fail "$side: Tab, Return opened a board of $size, not Специалист's"
     side_close_board
-    expect_exit 10
+    expect_exit
 }
 
 start_wine_session "$3"

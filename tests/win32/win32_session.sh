@@ -50,7 +50,7 @@ field() {
 wait_probe_line() {
     local what=$1 line
     shift
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         running "$app_pid" || fail "the program ended before $what was shown"
         line=$(probe_lines | awk -F '\t' "$@" | head -n 1)
         [ -n "$line" ] && echo "$line" && return 0

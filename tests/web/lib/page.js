@@ -175,8 +175,12 @@ function assertShown(board) {
     return marks;
 }
 
+// How long a wait for the page may take before the test calls it lost: a loaded machine is slow,
+// not wrong, so this is far beyond any wait seen there (KVARNELY_PATIENCE, in seconds).
+const patienceMs = 1000 * Number(process.env.KVARNELY_PATIENCE || 120);
+
 // Waits until check(state) is true and gives that state; a deadline only against a hang.
-async function waitState(page, check, what, timeoutMs = 10000) {
+async function waitState(page, check, what, timeoutMs = patienceMs) {
     const deadline = Date.now() + timeoutMs;
     let state;
     for (;;) {
@@ -203,6 +207,7 @@ const waitWindow = (page, id) => waitState(page,
 async function openSite(browser, url, { context: shared, waitMenu = true, prepare } = {}) {
     const context = shared ?? await browser.createBrowserContext();
     const page = await context.newPage();
+    page.setDefaultTimeout(patienceMs);
     const problems = [];
     const origin = new URL(url);
     page.on('console', (message) => {
@@ -281,6 +286,6 @@ async function playOut(page, id, prefer = [0, 1, 2, 3, 4, 5, 6, 7, 8]) {
 
 module.exports = {
     MENU_CAPTION, BANNER_TEXT, MENU_BUTTONS, BOARDS, PLACES, WORDS, LINES,
-    cellName, outcome, readState, theWindow, marksOf, assertShown, waitState, waitWindow,
+    patienceMs, cellName, outcome, readState, theWindow, marksOf, assertShown, waitState, waitWindow,
     openSite, click, clickCell, openBoard, playCell, playOut, moveSettled,
 };
