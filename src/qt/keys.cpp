@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/keys.h"
 
+#include "qt/key_times.h"
+
 namespace kvarnely::qt {
 
 namespace {
@@ -29,20 +31,6 @@ Key keyOf(int key) {
     return Key::Other;
 }
 
-// The window system stamps each key with its time. Qt's AT-SPI bridge holds a key back until the
-// screen reader has seen it, and when the reader takes longer than 100 ms (on a loaded machine)
-// it sends the key on as a copy stamped 0. Such keys get times of their own, apart from each
-// other, so that a release and a press sent on together are not taken for a key held down (the
-// copies still say when they are repeats).
-EventTime timeOf(const QKeyEvent& event) {
-    static EventTime unstamped = 0;
-    if (event.timestamp() != 0) {
-        return static_cast<EventTime>(event.timestamp());
-    }
-    unstamped += KeyReader::kRepeatGap + 1;
-    return unstamped;
-}
-
 }  // namespace
 
 KeyPress keyPress(const QKeyEvent& event) {
@@ -54,7 +42,7 @@ KeyPress keyPress(const QKeyEvent& event) {
     press.alt = modifiers.testFlag(Qt::AltModifier);
     press.meta = modifiers.testFlag(Qt::MetaModifier);
     press.repeat = event.isAutoRepeat();
-    press.time = timeOf(event);
+    press.time = keyTime(event);
     return press;
 }
 

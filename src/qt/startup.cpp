@@ -9,6 +9,7 @@
 #include "design/window_design.h"
 #include "qt/accessibility.h"
 #include "qt/dense_art.h"
+#include "qt/key_times.h"
 #include "qt/text.h"
 
 namespace kvarnely::qt {
@@ -26,6 +27,7 @@ void setUpApplication() {
                                            QStringLiteral(":/assets/icon32_mono.xpm"),
                                            QStringLiteral(":/assets/icon16.xpm")}));
     installAccessibility();
+    watchKeyTimes();
 
     // Liberation Serif has Times New Roman's metrics; the bitmap MS Serif was drawn in the same
     // Times-like shapes, so the same face serves both.

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <QAbstractEventDispatcher>
 #include <QImage>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -236,6 +241,91 @@ TEST(Keyboard, KeysWithoutTheirTimeAreNotTakenForAKeyHeldDown) {
     stuck.start(2000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(app.application->ended());
+}
+
+// Passes keys on as Qt's AT-SPI bridge does: each key from the window system is held back until
+// the screen reader has seen it, then sent on to its window as a copy without its time.
+class LateBridge : public QObject {
+public:
+    void passOn() {
+        for (auto& [receiver, copy] : held_) {
+            QCoreApplication::postEvent(receiver, copy.release());
+        }
+        held_.clear();
+        QCoreApplication::sendPostedEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            !event->spontaneous()) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        held_.emplace_back(receiver, std::make_unique<QKeyEvent>(
+                                         key.type(), key.key(), key.modifiers(),
+                                         key.nativeScanCode(), key.nativeVirtualKey(),
+                                         key.nativeModifiers(), key.text(), key.isAutoRepeat()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QObject*, std::unique_ptr<QKeyEvent>>> held_;
+};
+
+// Return's key as the X server sends it to a window, at the given time on its clock: first as
+// the event that Qt's native filters see, then as the key event Qt makes of it.
+void sendReturn(QWindow& window, QEvent::Type type, ulong time) {
+    constexpr quint8 kReturnCode = 36;
+    xcb_key_press_event_t native{};
+    native.response_type = type == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    native.detail = kReturnCode;
+    native.time = static_cast<xcb_timestamp_t>(time);
+    native.event = static_cast<xcb_window_t>(window.winId());
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &native,
+                                                            &result);
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, kReturnCode, 0, 0, QString());
+    event.setTimestamp(time);
+    // Sent as the window system's events are: sendEvent would take them for the program's own.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(&window, &event);
+}
+
+// With a screen reader's bridge in between, the keys still keep their times: a release and a
+// press at the same moment are a key held down since another window (the judge's message), which
+// presses nothing on the menu that follows; a press after a release is a new key, which presses
+// the focused Выход.
+TEST(Keyboard, KeysPassedOnByAScreenReaderKeepTheirTimes) {
+    struct Case {
+        ulong pressedAt;
+        bool ends;
+    };
+    for (const Case c : {Case{500, false}, Case{620, true}}) {
+        SCOPED_TRACE(c.pressedAt);
+        RecordingApplication app;
+        LateBridge bridge;
+        qApp->installEventFilter(&bridge);
+        app.application->start();
+        MenuView* menu = shownMenu();
+        ASSERT_NE(menu, nullptr);
+        QWindow* window = menu->windowHandle();
+        ASSERT_NE(window, nullptr);
+        QTimer::singleShot(0, [&] {
+            sendReturn(*window, QEvent::KeyRelease, 500);
+            sendReturn(*window, QEvent::KeyPress, c.pressedAt);
+            bridge.passOn();
+            if (!c.ends) {
+                QCoreApplication::exit(app.application->ended() ? 1 : 0);
+            }
+        });
+        QTimer stuck;
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(2000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_EQ(app.application->ended(), c.ends);
+        qApp->removeEventFilter(&bridge);
+    }
 }
 
 bool hasMarkColour(const QImage& image) {
