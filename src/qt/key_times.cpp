@@ -25,6 +25,8 @@ public:
     KeyWatch(const KeyWatch&) = delete;
     KeyWatch& operator=(const KeyWatch&) = delete;
 
+    [[nodiscard]] const KeyTimeline& timeline() const { return timeline_; }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
         if (type != "xcb_generic_event_t") {
             return false;
@@ -63,6 +65,16 @@ QPointer<KeyWatch> watch;
 }  // namespace
 
 void KeyTimeline::sent(std::uintptr_t window, bool press, std::uint32_t code, EventTime time) {
+    if (code < last_.size()) {
+        Sent& last = last_[code];
+        if (press && last.code == code && !last.press && last.time == time) {
+            repeats_.push_back({window, press, code, time});
+            if (repeats_.size() > kKept) {
+                repeats_.pop_front();
+            }
+        }
+        last = {window, press, code, time};
+    }
     sent_.push_back({window, press, code, time});
     if (sent_.size() > kKept) {
         sent_.pop_front();
@@ -82,6 +94,11 @@ std::optional<EventTime> KeyTimeline::copied(std::uintptr_t window, bool press,
     return time;
 }
 
+bool KeyTimeline::repeats(std::uint32_t code, EventTime time) const {
+    return std::any_of(repeats_.begin(), repeats_.end(),
+                       [&](const Sent& key) { return key.code == code && key.time == time; });
+}
+
 EventTime keyTime(const QKeyEvent& event) {
     if (event.timestamp() != 0) {
         return static_cast<EventTime>(event.timestamp());
@@ -92,6 +109,10 @@ EventTime keyTime(const QKeyEvent& event) {
     static EventTime unstamped = 0;
     unstamped += KeyReader::kRepeatGap + 1;
     return unstamped;
+}
+
+bool repeatedPress(const QKeyEvent& press, EventTime time) {
+    return watch != nullptr && watch->timeline().repeats(press.nativeScanCode(), time);
 }
 
 void watchKeyTimes() {

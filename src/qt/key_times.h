@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -22,7 +23,9 @@ public:
     // The keys kept before that one will have no copy any more.
     [[nodiscard]] std::optional<EventTime> copied(std::uintptr_t window, bool press,
                                                   std::uint32_t code);
-    void clear() { sent_.clear(); }
+    // Whether the press of that key at that time came right after its release at the same moment:
+    // the X server's repeat of a key held down, wherever Qt sent the release.
+    [[nodiscard]] bool repeats(std::uint32_t code, EventTime time) const;
 
 private:
     struct Sent {
@@ -34,10 +37,15 @@ private:
 
     static constexpr std::size_t kKept = 256;
     std::deque<Sent> sent_;
+    std::array<Sent, 256> last_{};  // each key code's last key, the X server's codes being bytes
+    std::deque<Sent> repeats_;      // the last presses that repeated
 };
 
 // The time of a key: the window system's, given back to a copy, or else a time of its own.
 [[nodiscard]] EventTime keyTime(const QKeyEvent& event);
+
+// Whether the window system sent the press at that time as the repeat of a key held down.
+[[nodiscard]] bool repeatedPress(const QKeyEvent& press, EventTime time);
 
 // Gives the bridge's copies their keys' times from then on (once a QApplication exists).
 void watchKeyTimes();

@@ -41,8 +41,10 @@ KeyPress keyPress(const QKeyEvent& event) {
     press.control = modifiers.testFlag(Qt::ControlModifier);
     press.alt = modifiers.testFlag(Qt::AltModifier);
     press.meta = modifiers.testFlag(Qt::MetaModifier);
-    press.repeat = event.isAutoRepeat();
     press.time = keyTime(event);
+    // Qt sees the X server's repeat only when the press is already in its queue as it reads the
+    // release.
+    press.repeat = event.isAutoRepeat() || repeatedPress(event, press.time);
     return press;
 }
 

@@ -273,9 +273,9 @@ private:
     std::vector<std::pair<QObject*, std::unique_ptr<QKeyEvent>>> held_;
 };
 
-// Return's key as the X server sends it to a window, at the given time on its clock: first as
-// the event that Qt's native filters see, then as the key event Qt makes of it.
-void sendReturn(QWindow& window, QEvent::Type type, ulong time) {
+// Return's key as the X server sends it to a window, at the given time on its clock: the event
+// that Qt's native filters see, then, unless Qt sends it elsewhere, the key event Qt makes of it.
+void sendReturn(QWindow& window, QEvent::Type type, ulong time, bool reachesWindow = true) {
     constexpr quint8 kReturnCode = 36;
     xcb_key_press_event_t native{};
     native.response_type = type == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
@@ -285,6 +285,9 @@ void sendReturn(QWindow& window, QEvent::Type type, ulong time) {
     qintptr result = 0;
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &native,
                                                             &result);
+    if (!reachesWindow) {
+        return;
+    }
     QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, kReturnCode, 0, 0, QString());
     event.setTimestamp(time);
     // Sent as the window system's events are: sendEvent would take them for the program's own.
@@ -292,27 +295,38 @@ void sendReturn(QWindow& window, QEvent::Type type, ulong time) {
     QCoreApplication::instance()->notify(&window, &event);
 }
 
-// With a screen reader's bridge in between, the keys still keep their times: a release and a
-// press at the same moment are a key held down since another window (the judge's message), which
-// presses nothing on the menu that follows; a press after a release is a new key, which presses
-// the focused Выход.
-TEST(Keyboard, KeysPassedOnByAScreenReaderKeepTheirTimes) {
+// A key held down since another window (the judge's message) repeats as a release and a press
+// at the same moment, which press nothing on the menu that follows, even when a screen reader's
+// bridge passes them on without their times, or when the release went to the window left
+// behind; a press after a release is a new key, which presses the focused Выход.
+TEST(Keyboard, ARepeatOfAKeyHeldSinceAnotherWindowIsToldFromANewPress) {
     struct Case {
+        const char* what;
+        bool bridged;
+        bool releaseReachesMenu;
         ulong pressedAt;
         bool ends;
     };
-    for (const Case c : {Case{500, false}, Case{620, true}}) {
-        SCOPED_TRACE(c.pressedAt);
+    const Case cases[] = {
+        {"a repeat through the bridge", true, true, 500, false},
+        {"a new press through the bridge", true, true, 620, true},
+        {"a repeat whose release went elsewhere", false, false, 500, false},
+        {"a new press after a release elsewhere", false, false, 620, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         RecordingApplication app;
         LateBridge bridge;
-        qApp->installEventFilter(&bridge);
+        if (c.bridged) {
+            qApp->installEventFilter(&bridge);
+        }
         app.application->start();
         MenuView* menu = shownMenu();
         ASSERT_NE(menu, nullptr);
         QWindow* window = menu->windowHandle();
         ASSERT_NE(window, nullptr);
         QTimer::singleShot(0, [&] {
-            sendReturn(*window, QEvent::KeyRelease, 500);
+            sendReturn(*window, QEvent::KeyRelease, 500, c.releaseReachesMenu);
             sendReturn(*window, QEvent::KeyPress, c.pressedAt);
             bridge.passOn();
             if (!c.ends) {
