@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu's blinking line in Debian's Chromium and Firefox at 1, 1.5 and 2 device pixels to a
-// CSS pixel, read off the screen: the banner with the line shown and hidden differs only inside
+// The menu's blinking line in Debian's Chromium and Firefox at 1 to 2 device pixels to a CSS
+// pixel, read off the screen: the banner with the line shown and hidden differs only inside
 // the ink of the bitmap's own copy of the line (tests/program/line_pixels.py judges, as for the
 // desktop).
 'use strict';
@@ -18,9 +18,11 @@ const url = process.env.KVARNELY_WEB_URL;
 if (!url) throw new Error('KVARNELY_WEB_URL must be set (run_tests.sh sets it)');
 const root = path.join(__dirname, '..', '..');
 
-// Device pixels to a CSS pixel, and the page's size. At 1.5 the art is brought to size, and
-// the page two pixels narrower and lower puts the banner on half a device pixel (445.5, 592.5).
-const screens = [[1, 1024, 768], [1.5, 1024, 768], [1.5, 1022, 766], [2, 1024, 768]];
+// Device pixels to a CSS pixel (a screen at 125 %, 150 %, 175 % has the art brought to size),
+// and the page's size: two pixels narrower and lower puts the banner on half a device pixel
+// at 1.5 (445.5, 592.5).
+const screens = [[1, 1024, 768], [1.25, 1024, 768], [1.5, 1024, 768], [1.5, 1022, 766],
+    [1.75, 1024, 768], [2, 1024, 768]];
 const browsers = [['Chromium', launchChromium], ['Firefox', launchFirefox]];
 for (const [name, launch] of browsers) describe(`the menu's blinking line in ${name}`, () => {
     let browser;
