@@ -556,7 +556,14 @@
             win.element.style.left = `${left}px`;
             win.element.style.top = `${top}px`;
             win.element.style.transform = scale < 1 ? `scale(${scale})` : '';
+            // Art brought to size is resampled linearly ('smooth'; Chromium has no such value and
+            // keeps 'auto', which is linear there). Firefox's 'auto' downscales each picture with
+            // a wider filter of its own, which spreads the blinking line past the ink of the
+            // banner's copy it is drawn over.
             win.element.style.imageRendering = exact ? 'pixelated' : 'auto';
+            if (!exact) {
+                win.element.style.imageRendering = 'smooth';
+            }
             win.scale = scale;
             win.frame = {left, top, width: (win.width + 2 * BORDER) * scale,
                          height: (win.height + CAPTION + 2 * BORDER) * scale};

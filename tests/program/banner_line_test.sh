@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The built program on a virtual X display at 1, 1.5 and 2 device pixels per pixel: the menu's
-# blinking line, read off the screen, lands on the banner bitmap's own copy of it.
+# The built program on a virtual X display at 1 to 2 device pixels per pixel, by quarters: the
+# menu's blinking line, read off the screen, lands on the banner bitmap's own copy of it.
 # Usage: banner_line_test.sh PATH/TO/kvarnely ASSETS_DIR
 set -euo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -26,7 +26,7 @@ shoot() {
 }
 
 start_display 1600x1200x24
-for ratio in 1 1.5 2; do
+for ratio in 1 1.25 1.5 1.75 2; do
     echo "-- the menu at $ratio device pixels a pixel"
     QT_SCALE_FACTOR=$ratio start_program
     menu=$(find_menu)

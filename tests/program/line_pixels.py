@@ -22,6 +22,8 @@ from art_to_png import read_bmp  # noqa: E402
 
 DENSEST = 3
 SEARCH = 16  # how far from where the change is the copy is looked for, in screen pixels
+NEAR = 2  # how far from the darkest place the ink's edges may place it
+DARK = 64  # how light, of 255, the copy's ink may be where the line covers it wholly
 
 
 def frame(path):
@@ -51,7 +53,7 @@ def art_for(ratio):
 
 def line_masks(folder, ratio):
     """The screen pixels the line's ink reaches, and those it covers wholly, as sets of (x, y)
-    from the line's box corner."""
+    from the line's box corner; and how much of each pixel it reaches the ink covers, 0 to 1."""
     density, exact = art_for(ratio)
     suffix = f"@{density}x" if density > 1 else ""
     art = read_bmp(os.path.join(folder, f"banner_menu_line{suffix}.bmp"))
@@ -60,7 +62,7 @@ def line_masks(folder, ratio):
     step = density / ratio
     shown_w, shown_h = math.ceil(width / step), math.ceil(height / step)
     slack = 0 if exact else 1
-    reach, whole = set(), set()
+    reach, whole, share = set(), set(), {}
     for y in range(shown_h):
         top, bottom = y * step, (y + 1) * step
         rows = range(max(0, math.floor(top) - slack), min(height, math.ceil(bottom) + slack))
@@ -71,9 +73,22 @@ def line_masks(folder, ratio):
             alphas = [art[r][c][3] for r in rows for c in columns]
             if max(alphas) > 0:
                 reach.add((x, y))
+                share[(x, y)] = coverage(art, left, top, step)
             if min(alphas) == 255:
                 whole.add((x, y))
-    return reach, whole
+    return reach, whole, share
+
+
+def coverage(art, left, top, step):
+    """How much of the square of the art from (left, top), step wide, its ink covers."""
+    ink = area = 0.0
+    for r in range(math.floor(top), min(len(art), math.ceil(top + step))):
+        high = min(top + step, r + 1) - max(top, r)
+        for c in range(math.floor(left), min(len(art[0]), math.ceil(left + step))):
+            part = high * (min(left + step, c + 1) - max(left, c))
+            ink += part * art[r][c][3] / 255
+            area += part
+    return ink / area if area else 0.0
 
 
 def lightness(pixel):
@@ -94,25 +109,31 @@ def main(argv):
         sys.exit("FAIL: the two frames are the same: the line did not blink between them")
     total = [sum(lightness(p) for row in f for p in row) for f in (first, second)]
     hidden = first if total[0] > total[1] else second
-    reach, whole = line_masks(argv[3], ratio)
+    reach, whole, share = line_masks(argv[3], ratio)
 
-    # The copy: where the hidden frame is darkest under the pixels the line covers wholly.
+    def shade(x, y):
+        return lightness(hidden[y][x]) if 0 <= x < width and 0 <= y < height else 3 * 255
+
+    def darkness(x0, y0):
+        """How light the hidden frame is under the pixels the line covers wholly, 0 to 255."""
+        return sum(shade(x0 + x, y0 + y) for x, y in whole) / max(1, len(whole)) / 3
+
+    # The copy: about where the hidden frame is darkest under the pixels the line covers wholly;
+    # then, among the places a pixel or two from there as dark, where its darkness follows the
+    # ink's share of every pixel, edges too: where the art is brought to size, the dark cores
+    # alone may lie as dark a pixel off.
     cx, cy = min(x for x, _ in changed), min(y for _, y in changed)
     mx, my = min(x for x, _ in reach), min(y for _, y in reach)
-    best = None
-    for oy in range(cy - my - SEARCH, cy - my + SEARCH + 1):
-        for ox in range(cx - mx - SEARCH, cx - mx + SEARCH + 1):
-            score = 0
-            for x, y in whole:
-                sx, sy = ox + x, oy + y
-                score += lightness(hidden[sy][sx]) if 0 <= sx < width and 0 <= sy < height \
-                    else 3 * 255
-            if best is None or score < best[0]:
-                best = (score, ox, oy)
-    score, ox, oy = best
-    mean = score / max(1, len(whole)) / 3
-    if mean > 64:
+    mean, ox, oy = min((darkness(nx, ny), nx, ny)
+                       for ny in range(cy - my - SEARCH, cy - my + SEARCH + 1)
+                       for nx in range(cx - mx - SEARCH, cx - mx + SEARCH + 1))
+    if mean > DARK:
         sys.exit(f"FAIL: no copy of the line on the banner (its ink at best {mean:.0f} of 255)")
+    _, ox, oy = max((sum(part * (3 * 255 - shade(nx + x, ny + y))
+                         for (x, y), part in share.items()), nx, ny)
+                    for ny in range(oy - NEAR, oy + NEAR + 1)
+                    for nx in range(ox - NEAR, ox + NEAR + 1) if darkness(nx, ny) <= DARK)
+    mean = darkness(ox, oy)
     outside = [(x, y) for x, y in changed if (x - ox, y - oy) not in reach]
     print(f"{len(changed)} pixels change as the line blinks, the copy's ink at ({ox}, {oy}) "
           f"{mean:.0f} of 255 dark; {len(outside)} of them outside it")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu's blinking line in Debian's Chromium and Firefox at 1, 1.5 and 2 device pixels to a
-// CSS pixel (Firefox, see below, at 1 and 2), read off the screen: the banner with the line shown and hidden differs only inside the ink of
-// the bitmap's own copy of the line (tests/program/line_pixels.py judges, as for the desktop).
+// The menu's blinking line in Debian's Chromium and Firefox at 1 to 2 device pixels to a CSS
+// pixel, read off the screen: the banner with the line shown and hidden differs only inside
+// the ink of the bitmap's own copy of the line (tests/program/line_pixels.py judges, as for the
+// desktop).
 'use strict';
 
 const { describe, it, before, after } = require('node:test');
@@ -17,19 +18,21 @@ const url = process.env.KVARNELY_WEB_URL;
 if (!url) throw new Error('KVARNELY_WEB_URL must be set (run_tests.sh sets it)');
 const root = path.join(__dirname, '..', '..');
 
-// Firefox draws a window that stands on half a device pixel (an odd CSS pixel at 1.5) with its
-// pictures resampled apart, the bitmap's copy and the line each its own way; Chromium snaps both
-// alike. Until the page puts its windows on whole device pixels, Firefox is read at 1 and 2.
-const browsers = [['Chromium', launchChromium, [1, 1.5, 2]], ['Firefox', launchFirefox, [1, 2]]];
-for (const [name, launch, ratios] of browsers) describe(`the menu's blinking line in ${name}`, () => {
+// Device pixels to a CSS pixel (a screen at 125 %, 150 %, 175 % has the art brought to size),
+// and the page's size: two pixels narrower and lower puts the banner on half a device pixel
+// at 1.5 (445.5, 592.5).
+const screens = [[1, 1024, 768], [1.25, 1024, 768], [1.5, 1024, 768], [1.5, 1022, 766],
+    [1.75, 1024, 768], [2, 1024, 768]];
+const browsers = [['Chromium', launchChromium], ['Firefox', launchFirefox]];
+for (const [name, launch] of browsers) describe(`the menu's blinking line in ${name}`, () => {
     let browser;
     before(async () => { browser = await launch(); });
     after(async () => { await browser?.close(); });
 
-    for (const ratio of ratios) {
-        it(`lands on its bitmap's copy at ${ratio} device pixels`, async () => {
+    for (const [ratio, width, height] of screens) {
+        it(`lands on its bitmap's copy at ${ratio} device pixels in a ${width}×${height} page`, async () => {
             const run = await openSite(browser, url, {
-                prepare: (page) => page.setViewport({ width: 1024, height: 768, deviceScaleFactor: ratio }),
+                prepare: (page) => page.setViewport({ width, height, deviceScaleFactor: ratio }),
             });
             const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnely-line-'));
             try {

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # How the Windows program looks under Wine on a virtual X display, read off the screen, one case
 # per run:
-#   banner_line  at 96, 144 and 192 DPI the menu's blinking line lands on the banner bitmap's own
-#                copy of it: the menu with the line shown and hidden differs only in its ink;
+#   banner_line  at 96 to 192 DPI (100 % to 200 %, by quarters) the menu's blinking line lands
+#                on the banner bitmap's own copy of it: the menu with the line shown and hidden
+#                differs only in its ink;
 #   focus_mark   a cross that takes the focus keeps every pixel of its strokes: the focus
 #                rectangle shows beside them, never over them;
 #   buttons      in the visual style of the prefix (Wine's Light theme), the menu's four buttons,
@@ -60,7 +61,7 @@ shoot_menu() {
 
 banner_line() {
     local dpi ratio
-    for dpi in 96 144 192; do
+    for dpi in 96 120 144 168 192; do
         ratio=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
         step "the menu at $dpi DPI"
         set_dpi "$dpi"
