@@ -50,12 +50,15 @@ void Application::createWindow(WindowInstance instance) {
     built_[slot(id)] = instance;
 }
 
-// The page's windows are no windows to a screen reader: the name is said in the window's
-// announcement.
+// The page's windows are no windows to a screen reader. A board's cells are in a grid it names,
+// which a reader says as the focus comes into it, and at once, so that no key can silence it; the
+// menu's name is said in its announcement.
 void Application::showWindow(WindowId id, std::string_view name) {
     page::showWindow(id);
     place(id);
-    page::announce(id, name);
+    if (id == WindowId::Form3) {
+        page::announce(id, name);
+    }
 }
 
 // The page takes the window away with its timer.

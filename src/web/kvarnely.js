@@ -343,7 +343,10 @@
             win.client = make('div', 'client', element);
             win.client.style.width = `${width}px`;
             win.client.style.height = `${height}px`;
+            // First in the window: a reader reads a page from the focus on as it loads, and would
+            // say the words already said there again.
             win.announcement = liveRegion(element);
+            element.prepend(win.announcement);
             windows[id] = win;
             listen(win, id);
         },

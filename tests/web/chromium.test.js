@@ -218,8 +218,9 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     assert.ok(ax.named('image').includes(BANNER_TEXT), `images: ${ax.named('image')}`);
     await said(MENU_CAPTION);
 
+    // A board's name is its grid's, said as the focus comes into it: the live region keeps
+    // quiet, or the name would be heard twice.
     await openBoard(page, 'Form4');
-    await said('Профессионал');
     ax = await tree();
     assert.ok(ax.named('application').includes('Профессионал'), `applications: ${ax.named('application')}`);
     assert.deepEqual(ax.grid, ['Профессионал']);
@@ -233,6 +234,7 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     const marks = marksOf(theWindow(state));
     const reply = [...marks].findIndex((m, i) => m === 'O' && i !== 4);
     assert.ok(reply >= 0, `no reply on ${marks}`);
+    // The move's words alone: no name was waiting to be said with them.
     const after = await said(`${cellName(0, 'X')}, ${cellName(reply, 'O')}`);
     assert.equal(theWindow(after).announcement.role, 'status');
     assert.equal(theWindow(after).announcement.live, 'polite');
