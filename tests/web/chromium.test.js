@@ -216,10 +216,10 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     assert.ok(ax.named('application').includes(MENU_CAPTION), `applications: ${ax.named('application')}`);
     for (const button of MENU_BUTTONS) assert.ok(ax.named('button').includes(button.caption), `no button ${button.caption}`);
     assert.ok(ax.named('image').includes(BANNER_TEXT), `images: ${ax.named('image')}`);
-    await said(MENU_CAPTION);
+    // A window's name is said as the focus comes into the group of its controls (the menu's
+    // buttons, a board's grid); the live region keeps quiet, or the name would be heard twice.
+    assert.deepEqual(ax.named('group'), [MENU_CAPTION]);
 
-    // A board's name is its grid's, said as the focus comes into it: the live region keeps
-    // quiet, or the name would be heard twice.
     await openBoard(page, 'Form4');
     ax = await tree();
     assert.ok(ax.named('application').includes('Профессионал'), `applications: ${ax.named('application')}`);
@@ -244,7 +244,7 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
 
 // The judge's message is a plain dialog, modal: nothing under it takes a click, and the board's
 // close box does not close it. The move that ended the game and the message are said in the
-// dialog's own live region, the board's being inert; the menu's name as it comes back.
+// dialog's own live region, the board's being inert.
 it('the message is a modal dialog that says the last move and the message, and the board under it cannot get past', () => withSite(async (page) => {
     await openBoard(page, 'Form1');
     // A Novice game with free cells left at its end: some of them sit under the message.
@@ -279,7 +279,6 @@ it('the message is a modal dialog that says the last move and the message, and t
     assert.equal(marksOf(theWindow(after)), marks);
     await click(page, 'dialog.message[open] button');
     assert.equal((await waitWindow(page, 'Form3')).dialogs, 0);
-    await waitState(page, (s) => s.windows[0]?.announcement?.text === MENU_CAPTION, "the menu's name as it comes back");
 }));
 
 // «Выход» and every close box end the program; «Запустить снова» starts a fresh run.
