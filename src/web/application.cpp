@@ -50,12 +50,12 @@ void Application::createWindow(WindowInstance instance) {
     built_[slot(id)] = instance;
 }
 
-// The page's windows are no windows to a screen reader: the name is said in the window's
-// announcement.
-void Application::showWindow(WindowId id, std::string_view name) {
+// The page's windows are no windows to a screen reader: a window's name is said as the focus
+// comes into its controls, which the page groups under it (a board's cells in a grid, the menu's
+// buttons in a group), at once, so that no key can silence it as it could a live region's words.
+void Application::showWindow(WindowId id, std::string_view /*name*/) {
     page::showWindow(id);
     place(id);
-    page::announce(id, name);
 }
 
 // The page takes the window away with its timer.

@@ -343,12 +343,21 @@
             win.client = make('div', 'client', element);
             win.client.style.width = `${width}px`;
             win.client.style.height = `${height}px`;
+            // First in the window: a reader reads a page from the focus on as it loads, and would
+            // read the region out with it.
             win.announcement = liveRegion(element);
+            element.prepend(win.announcement);
             windows[id] = win;
             listen(win, id);
         },
+        // The buttons are in a group named like the window, which a screen reader says as the
+        // focus comes into it, at once, as a desktop reader says a window's title.
         addButton(id, control, caption, left, top, width, height, icon, iconSize) {
             const win = windows[id];
+            if (!win.client.hasAttribute('role')) {
+                win.client.setAttribute('role', 'group');
+                win.client.setAttribute('aria-label', win.name);
+            }
             const button = make('button', 'command', win.client);
             button.type = 'button';
             button.tabIndex = -1;

@@ -102,8 +102,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         const HRESULT result = standard_->get_accState(child, state);
-        if (SUCCEEDED(result) && spoken_.unavailable && isSelf(child) && state->vt == VT_I4) {
-            state->lVal |= STATE_SYSTEM_UNAVAILABLE;
+        if (SUCCEEDED(result) && isSelf(child) && state->vt == VT_I4) {
+            state->lVal |= (spoken_.unavailable ? STATE_SYSTEM_UNAVAILABLE : 0) |
+                           (spoken_.hidden ? STATE_SYSTEM_INVISIBLE : 0);
         }
         return result;
     }

@@ -6,6 +6,7 @@
 #include "design/window_design.h"
 #include "win32/application.h"
 #include "win32/failure.h"
+#include "win32/message_box.h"
 #include "win32/text.h"
 
 namespace kvarnely::win32 {
@@ -15,6 +16,9 @@ namespace {
 // Posted to the board by showMessage: the message box waits for its own loop, outside the
 // program's handlers.
 constexpr UINT kShowMessage = WM_APP + 1;
+// Posted by announce, to say the words once the program's event is over; with wParam 1, once
+// the judge's box is up.
+constexpr UINT kSay = WM_APP + 3;
 
 }  // namespace
 
@@ -77,15 +81,22 @@ void BoardView::nameCell(CellIndex cell, std::string_view name) {
     this->cell(cell).setName(wide(name));
 }
 
+// Said after the event, by when the program has said whether the judge's box comes with the
+// words: a screen reader silences what it was saying as a box opens, so those words wait for it.
 void BoardView::announce(std::string_view text) {
-    spoken_->say(text);
+    said_ = text;
+    post(kSay, 0);
+}
+
+void BoardView::post(UINT message, WPARAM wParam) {
+    if (PostMessageW(hwnd(), message, wParam, 0) == 0) {
+        fail(L"Could not go on after the move.");
+    }
 }
 
 void BoardView::showMessage(std::string_view text) {
     message_ = wide(text);
-    if (PostMessageW(hwnd(), kShowMessage, 0, 0) == 0) {
-        fail(L"Could not show the message " + message_ + L".");
-    }
+    post(kShowMessage, 0);
 }
 
 LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -95,14 +106,20 @@ LRESULT BoardView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // that the box never stands over a board still showing the move before. The box is
             // shown once the queue runs empty, and Wine puts painted pixels on X then, before it.
             RedrawWindow(hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            const std::wstring title = wide(kProgramName);
-            if (MessageBoxW(hwnd(), message_.c_str(), title.c_str(), MB_OK) == 0) {
+            if (!showMessageBox(hwnd(), message_, wide(kProgramName), [this] { post(kSay, 1); })) {
                 fail(L"Could not show the message " + message_ + L".");
             }
+            message_.clear();
             // May close the board: nothing of it is touched afterwards.
             application_.program().messageDismissed();
             return 0;
         }
+        case kSay:
+            if (!said_.empty() && (message_.empty() || wParam == 1)) {
+                spoken_->say(said_);
+                said_.clear();
+            }
+            return 0;
         default:
             break;
     }

@@ -33,6 +33,8 @@ public:
 
     void focusCell(CellIndex cell);
     void nameCell(CellIndex cell, std::string_view name);
+    // Tells a screen reader the words after the current event, or once the judge's box is up
+    // if the event ended the game with one.
     void announce(std::string_view text);
     // Shows the judge's message once the program's current event is over, then reports its
     // dismissal.
@@ -44,13 +46,15 @@ protected:
 
 private:
     [[nodiscard]] CellWindow& cell(CellIndex cell) const;
+    void post(UINT message, WPARAM wParam);
 
     std::array<std::unique_ptr<CellWindow>, kCellCount> Picture1_;
     // The mark each cell was told to show, to draw it again when the density changes.
     std::array<std::optional<Image>, kCellCount> shown_;
     std::unique_ptr<BannerPanel> Picture2_;
     std::optional<Announcement> spoken_;
-    std::wstring message_;  // the judge's message on its way
+    std::string said_;      // the words on their way
+    std::wstring message_;  // the judge's message on its way, or up
 };
 
 }  // namespace kvarnely::win32

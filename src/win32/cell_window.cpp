@@ -77,9 +77,9 @@ LRESULT CellWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_GETOBJECT:
-            if (const LRESULT object =
-                    accessibleObject(hwnd(), wParam, lParam,
-                                     {std::nullopt, ROLE_SYSTEM_PUSHBUTTON, !available_, kPressed});
+            if (const LRESULT object = accessibleObject(
+                    hwnd(), wParam, lParam,
+                    {std::nullopt, ROLE_SYSTEM_PUSHBUTTON, !available_, kPressed, false});
                 object != 0) {
                 return object;
             }

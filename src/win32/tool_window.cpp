@@ -127,7 +127,7 @@ LRESULT ToolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Named as the program says, not by its caption: a board's is blank.
         case WM_GETOBJECT:
             if (const LRESULT object =
-                    accessibleObject(hwnd(), wParam, lParam, {name_, {}, false, {}});
+                    accessibleObject(hwnd(), wParam, lParam, {name_, {}, false, {}, false});
                 object != 0) {
                 return object;
             }

@@ -216,10 +216,11 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     assert.ok(ax.named('application').includes(MENU_CAPTION), `applications: ${ax.named('application')}`);
     for (const button of MENU_BUTTONS) assert.ok(ax.named('button').includes(button.caption), `no button ${button.caption}`);
     assert.ok(ax.named('image').includes(BANNER_TEXT), `images: ${ax.named('image')}`);
-    await said(MENU_CAPTION);
+    // A window's name is said as the focus comes into the group of its controls (the menu's
+    // buttons, a board's grid); the live region keeps quiet, or the name would be heard twice.
+    assert.deepEqual(ax.named('group'), [MENU_CAPTION]);
 
     await openBoard(page, 'Form4');
-    await said('Профессионал');
     ax = await tree();
     assert.ok(ax.named('application').includes('Профессионал'), `applications: ${ax.named('application')}`);
     assert.deepEqual(ax.grid, ['Профессионал']);
@@ -233,6 +234,7 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     const marks = marksOf(theWindow(state));
     const reply = [...marks].findIndex((m, i) => m === 'O' && i !== 4);
     assert.ok(reply >= 0, `no reply on ${marks}`);
+    // The move's words alone: no name was waiting to be said with them.
     const after = await said(`${cellName(0, 'X')}, ${cellName(reply, 'O')}`);
     assert.equal(theWindow(after).announcement.role, 'status');
     assert.equal(theWindow(after).announcement.live, 'polite');
@@ -242,7 +244,7 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
 
 // The judge's message is a plain dialog, modal: nothing under it takes a click, and the board's
 // close box does not close it. The move that ended the game and the message are said in the
-// dialog's own live region, the board's being inert; the menu's name as it comes back.
+// dialog's own live region, the board's being inert.
 it('the message is a modal dialog that says the last move and the message, and the board under it cannot get past', () => withSite(async (page) => {
     await openBoard(page, 'Form1');
     // A Novice game with free cells left at its end: some of them sit under the message.
@@ -277,7 +279,6 @@ it('the message is a modal dialog that says the last move and the message, and t
     assert.equal(marksOf(theWindow(after)), marks);
     await click(page, 'dialog.message[open] button');
     assert.equal((await waitWindow(page, 'Form3')).dialogs, 0);
-    await waitState(page, (s) => s.windows[0]?.announcement?.text === MENU_CAPTION, "the menu's name as it comes back");
 }));
 
 // «Выход» and every close box end the program; «Запустить снова» starts a fresh run.

@@ -6,7 +6,7 @@
 // reader's press on the cell instead (its AT-SPI action). One game on each level, and after each
 // key what Orca must have said is read from its log: the menu's name as it opens, the board's
 // name as it arrives, the cell each arrow reaches, after each move the cross and the reply, the
-// judge's message once, and the menu's name as it comes back.
+// judge's message once, and the menu's name as it comes back; each window's name once.
 // Run by tests/web/orca_test.sh, which starts the display, Orca and the site.
 // Usage: orca_game.js chromium|firefox URL ORCA_LOG
 'use strict';
@@ -98,6 +98,20 @@ async function expectHeard(since, what, ...wanted) {
     }
 }
 
+// How many times the text was said in what Orca said after since, up to and with until.
+function timesSaid(since, until, text) {
+    return heardSince(since).filter(([stamp]) => stamp <= until)
+        .reduce((count, [, said]) => count + said.split(text).length - 1, 0);
+}
+
+// A name said on a window's arrival, once: counted up to what the next key made Orca say, by
+// when anything still to come of the arrival is past (a key silences what Orca had queued).
+function expectOnce(since, until, what, text) {
+    const times = timesSaid(since, until, text);
+    assert.equal(times, 1, `${what}: «${text}» said ${times} times; heard:\n${heardSince(since)
+        .filter(([stamp]) => stamp <= until).map(([stamp, said]) => `     ${stamp} ${said}`).join('\n')}`);
+}
+
 // The cell to cross: one that completes a line of crosses, else one that stops a line of
 // noughts, else the first free one. Longer games, more moves heard.
 function chooseCell(marks) {
@@ -119,17 +133,29 @@ function arrows(from, to) {
     return names;
 }
 
-async function playLevel(page, tabs, button) {
-    const id = button.opens;
-    const { level } = BOARDS[id];
-    let since = now();
+// Tabs to the menu's button and waits for Orca to say it; the menu's name must have been said
+// once since the menu came, at menuSince.
+async function tabTo(page, tabs, button, caption, menuSince) {
+    const since = now();
     keys(...Array(tabs).fill('Tab'));
     await waitState(page, (s) => s.focus === button.control, `the focus on ${button.control}`);
-    since = await expectHeard(since, `the menu's ${level} button`, level);
+    const heard = await expectHeard(since, `the menu's ${caption} button`, caption);
+    expectOnce(menuSince, heard, 'the menu', MENU_CAPTION);
+    return heard;
+}
+
+// Plays a game on the level of the menu's button, from the menu that came at menuSince; gives
+// the stamp from which the menu coming back was heard.
+async function playLevel(page, tabs, button, menuSince) {
+    const id = button.opens;
+    const { level } = BOARDS[id];
+    let since = await tabTo(page, tabs, button, level, menuSince);
+    const boardSince = since;
     keys('Return');
     let state = await waitWindow(page, id);
     since = await expectHeard(since, `the ${level} board arriving`, level);
     console.log(`   ${level}: heard the board's name`);
+    let arrived = false;
     let focus = 0;
     for (let move = 1; ; ++move) {
         const before = marksOf(state.windows[0]);
@@ -160,6 +186,10 @@ async function playLevel(page, tabs, button) {
         if (message) expected.push(message);
         // One utterance: the cross, the reply, the message, in that order.
         since = await expectHeard(since, `${level} move ${move}`, expected);
+        if (!arrived) {
+            expectOnce(boardSince, since, `the ${level} board`, level);
+            arrived = true;
+        }
         console.log(`   move ${move}${pressed ? ', pressed' : ''}: heard ${expected.map((t) => `«${t}»`).join(' ')}`);
         if (message) {
             keys('Return');
@@ -172,7 +202,7 @@ async function playLevel(page, tabs, button) {
         const said = heardSince(moveSince).filter(([, text]) => message && text.includes(message));
         assert.equal(said.length, message ? 1 : 0, `${level}: the message said ${said.length} times: ${JSON.stringify(said)}`);
         console.log(`   ${message ? `the message once, then ` : ''}the menu's name`);
-        return;
+        return moveSince;
     }
 }
 
@@ -186,11 +216,13 @@ async function main() {
         await expectHeard(start, 'the menu opening', MENU_CAPTION);
         console.log(`${browserName}: heard the menu's name`);
         const [beginner, specialist, professional] = MENU_BUTTONS;
-        await playLevel(page, 1, specialist);
-        await playLevel(page, 2, professional);
-        await playLevel(page, 3, beginner);
+        let menuSince = await playLevel(page, 1, specialist, start);
+        menuSince = await playLevel(page, 2, professional, menuSince);
+        menuSince = await playLevel(page, 3, beginner, menuSince);
         const state = await readState(page);
         assert.equal(state.focus, 'Command1');
+        await tabTo(page, 1, specialist, specialist.caption, menuSince);
+        console.log(`${browserName}: each window's name heard once`);
     } finally {
         await browser.close();
     }

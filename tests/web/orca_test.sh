@@ -4,7 +4,7 @@
 # Firefox ESR, each in a window of its own on a virtual X display with a fresh profile and its
 # accessibility on: one game on each level (orca_game.js), and Orca must have said the board's
 # name, the cells the arrows reach, each move's cross and reply, the message once and the menu's
-# return. Orca speaks into its debug log alone: no synthesizer is started.
+# return, and each window's name once. Orca speaks into its debug log alone: no synthesizer is started.
 # Run it inside scripts/a11y_session.sh, which gives it the buses a screen reader needs.
 # Usage: orca_test.sh PATH/TO/build-web
 #   KVARNELY_NODE_DIR  where puppeteer-core is installed (tests/web unless set)

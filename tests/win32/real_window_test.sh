@@ -298,6 +298,55 @@ screen_reader() {
     expect_exit
 }
 
+# Case 5: the judge's message is heard once, with the move that ended the game, and only once
+# its box is there (a screen reader silences what it was saying as a box comes to the front);
+# the box is a plain dialog to a reader, its caption and OK, the text it shows hidden from them.
+screen_reader_message() {
+    step "screen reader: the judge's message"
+    start_exe
+    local menu board box heard result text said made
+    menu=$(window_line "$menu_title")
+    wine "$reader" watch 120 >"$work/heard.txt" 2>/dev/null &
+    reader_pid=$!
+    for _ in $(seq 100); do
+        grep -qx ready "$work/heard.txt" && break
+        sleep 0.1
+    done
+    grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
+    board=$(open_board 1 "$menu")
+    result=$(play_to_the_end "$board")
+    expect_message "$result" specialist
+    text=${result#box }
+    box=$(message_box_of "$(field "$board" 1)")
+    for _ in $(seq 100); do
+        said=$(awk -F '\t' -v m="$text" '$1 == "live" && index($4, m)' "$work/heard.txt")
+        [ -n "$said" ] && break
+        sleep 0.1
+    done
+    heard=$(cat "$work/heard.txt")
+    kill "$reader_pid" 2>/dev/null || true
+    wait "$reader_pid" 2>/dev/null || true
+    reader_pid=''
+    [ "$(grep -c . <<<"$said")" -eq 1 ] || fail "the message was not told once: $heard"
+    [[ $(field "$said" 4) == *": крестик"*". $text" ]] ||
+        fail "the message came without the move: $said"
+    made=$(awk -F '\t' -v b="$(field "$box" 1)" '$1 == "created" && $2 == b { print $5 }' \
+        <<<"$heard")
+    [ -n "$made" ] || fail "the box's making was not told: $heard"
+    [ "$(field "$said" 5)" -ge "$made" ] || fail "the message was told before its box: $heard"
+    echo "   heard once, once the box was there: «$(field "$said" 4)»"
+    local controls
+    controls=$(wine "$reader" controls "$(field "$box" 1)" 2>/dev/null)
+    grep -q $'^shown\t.*\tOK$' <<<"$controls" || fail "the box's OK is not read: $controls"
+    ! grep -v $'^hidden\t' <<<"$controls" | grep -qF "$text" ||
+        fail "a reader reads the message again in its box: $controls"
+    grep -q $'^hidden\t.*'"$text" <<<"$controls" || fail "the box shows no hidden text: $controls"
+    echo "   the box reads as its OK alone, the text it shows hidden from readers"
+    menu=$(back_to_the_menu "$board")
+    close_box "$menu"
+    expect_exit 10
+}
+
 start_wine_session "$2"
 stop_reader() {
     if [ -n "$reader_pid" ]; then
@@ -310,4 +359,5 @@ specialist_then_novice
 professional_opening
 close_menu
 screen_reader
+screen_reader_message
 echo "PASS: real windows under Wine"

@@ -3,8 +3,8 @@
 # One game, two front ends: plays the same scripted games from a fresh start through the Linux
 # program and through the Windows program under Wine, on one virtual display, and compares what
 # they showed: the marks in the cells after every move, read off screenshots at the same client
-# coordinates, and the text of the message each game ended with, read as a screen reader would
-# (AT-SPI on Linux, the message box's static control on Windows), and the words a screen reader
+# coordinates, and the text of the message each game ended with, as its box shows it (read
+# through AT-SPI on Linux, from the box's static control on Windows), and the words a screen reader
 # is told after every move (AT-SPI's notifications, Windows' live-region events), in the order
 # they came. Novice and Professional only:
 # there the replies depend on the clicks alone, while the Specialist's banner draws from the

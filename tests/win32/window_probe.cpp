@@ -6,8 +6,12 @@
 //     where client-left/top is the client area's corner on the screen, owner is 0 for none, and
 //     the texts are those of the window's child controls in Z order (a message box's static
 //     text, a button's caption);
-//   window_probe watch SECONDS  "ready", then a line per name, live region or alert event heard:
-//     kind  handle  class  text
+//   window_probe watch SECONDS  "ready", then a line per name, live region or alert event heard,
+//     and per window made ("created"): kind  handle  class  text  time, the time in
+//     milliseconds when the event was raised (Wine delivers events out of their order)
+//   window_probe controls HANDLE  a line per child control of the window, as its accessible
+//     object tells a screen reader of it: "shown" or "hidden" (invisible to readers), its role,
+//     its name;
 //   window_probe name HANDLE    the accessible names of the window's frame and client objects.
 //   window_probe press HANDLE NAME  of the child control of window HANDLE with that text,
 //                               "available" or "unavailable" as its accessible object says, then
@@ -120,22 +124,26 @@ BOOL CALLBACK printTopLevel(HWND window, LPARAM) {
 }
 
 void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
-                    DWORD) {
+                    DWORD time) {
     const wchar_t* kind = nullptr;
+    LONG whole = OBJID_CLIENT;
     if (event == EVENT_OBJECT_NAMECHANGE) {
         kind = L"name";
     } else if (event == kLiveRegionChanged) {
         kind = L"live";
     } else if (event == EVENT_SYSTEM_ALERT) {
         kind = L"alert";
+    } else if (event == EVENT_OBJECT_CREATE) {
+        kind = L"created";
+        whole = OBJID_WINDOW;
     }
-    if (kind == nullptr || window == nullptr || object != OBJID_CLIENT || child != CHILDID_SELF) {
+    if (kind == nullptr || window == nullptr || object != whole || child != CHILDID_SELF) {
         return;
     }
     wchar_t className[256] = L"";
     GetClassNameW(window, className, 256);
     print(std::wstring(kind) + L'\t' + wideHex(window) + L'\t' + className + L'\t' +
-          windowText(window));
+          windowText(window) + L'\t' + std::to_wstring(time));
 }
 
 int watch(DWORD seconds) {
@@ -183,6 +191,48 @@ int names(HWND window) {
     const bool client = printName(window, OBJID_CLIENT, L"client");
     CoUninitialize();
     return frame && client ? 0 : 1;
+}
+
+BOOL CALLBACK printControl(HWND control, LPARAM parent) {
+    if (GetParent(control) != reinterpret_cast<HWND>(parent)) {
+        return TRUE;
+    }
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))) ||
+        accessible == nullptr) {
+        print(L"?\t?\t" + windowText(control));
+        return TRUE;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT state;
+    VariantInit(&state);
+    VARIANT role;
+    VariantInit(&role);
+    BSTR name = nullptr;
+    const bool hidden = SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4 &&
+                        (state.lVal & STATE_SYSTEM_INVISIBLE) != 0;
+    wchar_t roleText[64] = L"?";
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) {
+        GetRoleTextW(static_cast<DWORD>(role.lVal), roleText, 64);
+    }
+    accessible->get_accName(self, &name);
+    print(std::wstring(hidden ? L"hidden" : L"shown") + L'\t' + roleText + L'\t' +
+          (name != nullptr ? name : L""));
+    SysFreeString(name);
+    accessible->Release();
+    return TRUE;
+}
+
+int controls(HWND window) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    EnumChildWindows(window, printControl, reinterpret_cast<LPARAM>(window));
+    CoUninitialize();
+    return 0;
 }
 
 struct Named {
@@ -418,6 +468,10 @@ int wmain(int argc, wchar_t** argv) {
         return names(
             reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))));
     }
+    if (argc == 3 && std::wcscmp(argv[1], L"controls") == 0) {
+        return controls(
+            reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))));
+    }
     if (argc == 4 && std::wcscmp(argv[1], L"press") == 0) {
         return press(
             reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::wcstoul(argv[2], nullptr, 16))),
@@ -441,7 +495,8 @@ int wmain(int argc, wchar_t** argv) {
         return linkTarget(argv[2]);
     }
     print(
-        L"usage: window_probe [watch SECONDS | name HANDLE | press HANDLE NAME | version FILE | "
+        L"usage: window_probe [watch SECONDS | name HANDLE | controls HANDLE | press HANDLE NAME | "
+        L"version FILE | "
         L"icons FILE | "
         L"manifest FILE | link FILE (its target, then its description) | dpi HANDLE DPI]");
     return 2;
