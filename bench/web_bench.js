@@ -9,7 +9,8 @@
 //   - the bytes of a first visit at 1x, 2x and 3x, the service worker's cache included, gzipped
 //     (goal < 250 kB at 1x);
 //   - the bytes a first visit transfers, as the server sent them, gzipped one by one: all but the
-//     art and the font (goal <= 60 kB), and the whole;
+//     art and the font (goal <= 60 kB; the page's inline art and fonts count as art and font),
+//     and the whole, and the page's own share;
 //   - a click on a Novice cell to the first frame painted after the reply is shown, as a ratio to
 //     the bare page's click to its toggled cell's frame;
 //   - the JavaScript heap, after a garbage collection, after 100 and after 1,000 Professional
@@ -155,13 +156,20 @@ async function firstVisitBytes(browser, server, density = 1) {
     // The font may come inlined in a style sheet of its own.
     const font = /(\.(woff2?|ttf|otf)|fonts?\.css)$/i;
     const code = visit.filter((r) => !art.test(r.path) && !font.test(r.path));
+    // The page may bring art and fonts inline (data: addresses): those count as art and font.
+    const isPage = (r) => r.path === '/' || r.path.endsWith('.html');
+    const inline = /data:(image|font)\/[^"')]+/g;
+    const bare = (r) => ({ body: Buffer.from(r.body.toString('utf8').replace(inline, '')) });
+    const first = visit.find(isPage);
     return {
         requests: visit.length,
         files: new Set(visit.map((r) => r.path)).size,
         raw: visit.reduce((s, r) => s + r.bytes, 0),
         whole: visit.reduce((s, r) => s + gz(r), 0),
-        code: code.reduce((s, r) => s + gz(r), 0),
+        code: code.reduce((s, r) => s + gz(isPage(r) ? bare(r) : r), 0),
         codeFiles: [...new Set(code.map((r) => r.path))].join(' '),
+        page: first ? gz(first) : 0,
+        pageInline: first ? gz(first) - gz(bare(first)) : 0,
     };
 }
 
@@ -268,6 +276,7 @@ async function main() {
             const bytes = await firstVisitBytes(browser, server, density);
             console.log(`first visit at ${density}x: ${bytes.requests} requests for ${bytes.files} files, ${kB(bytes.raw)} as sent, ${kB(bytes.whole)} gzipped${density === 1 ? ' (goal < 250 kB)' : ''}`);
             console.log(`  gzipped, all but the art and the font: ${kB(bytes.code)} (goal <= 60 kB): ${bytes.codeFiles}`);
+            console.log(`  the page itself: ${kB(bytes.page)} gzipped, ${kB(bytes.pageInline)} of it the first frame's art and fonts`);
         }
 
         if (samples <= 0 || games <= 0) return;

@@ -150,7 +150,7 @@
     // Keys go to the judge's message while it is up, else to the window in front, wherever the
     // page's focus is (after a click on the background, say). The browser keeps every key the
     // program does not use: its own shortcuts.
-    document.addEventListener('keydown', (event) => {
+    function keyDown(event) {
         if (!core) {
             return;
         }
@@ -167,15 +167,17 @@
                               [front, ...keyOf(event)])) {
             event.preventDefault();
         }
-    });
+    }
+    document.addEventListener('keydown', keyDown);
     // The browser presses a focused button as Space comes up.
-    document.addEventListener('keyup', (event) => {
+    function keyUp(event) {
         if (core && (message || windows[front]) &&
             core.ccall('kv_key_up', 'number', ['string', 'number', 'number', 'number'],
                        [event.key, +event.ctrlKey, +event.altKey, +event.metaKey])) {
             event.preventDefault();
         }
-    });
+    }
+    document.addEventListener('keyup', keyUp);
     // A press never moves the focus, on a window, the message or the background: only the
     // program does. The page's own words stay selectable.
     const selectable = (event) => event.target instanceof Element && event.target.closest('.words');
@@ -612,6 +614,29 @@
     // screen's density on their way; until its first window is seen the page says it is
     // loading. If it cannot start, the page says why.
     const failed = window.kvarnelyFailed;  // index.html's
+
+    // The menu's first frame, drawn into the page while building (index.html), stands until the
+    // program's first window is seen, which replaces it in the same frame; what the player did
+    // to it meanwhile, a button clicked or keys, is done now, in order.
+    function takeOver() {
+        const early = window.kvarnelyEarly;
+        if (!early) {
+            return;
+        }
+        early.taken = true;
+        if (early.frame.isConnected) {
+            leaving.push(early.frame);
+        }
+        for (const event of early.events) {
+            if (event.type === 'click') {
+                core.ccall('kv_menu_button', null, ['string'], [event.control]);
+            } else if (event.type === 'keydown') {
+                keyDown(event);
+            } else {
+                keyUp(event);
+            }
+        }
+    }
     keepArt(Math.min(3, Math.ceil(window.devicePixelRatio || 1)));
     // The scripts run once the style sheets are in; a sheet refused for its type leaves the
     // windows unplaced.
@@ -621,6 +646,7 @@
                 core = this;
                 watchDensity();
                 core._kv_start();
+                takeOver();
             },
         }).ready.catch(failed);
     }

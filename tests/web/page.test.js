@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a player meets it, in Chromium and Firefox: the keys after a click anywhere, the
 // judge's message answered by keys and placed beside the final position at phone and desktop
-// sizes, no frame of a window without its pictures, no browser menu on the windows, the
-// desktop's measures, and the note for a phone held upright.
+// sizes, no frame of a window without its pictures, the menu's first frame that the page
+// brings before the program, no browser menu on the windows, the desktop's measures, and the
+// note for a phone held upright.
 'use strict';
 
 const { describe, it, before, after } = require('node:test');
@@ -59,6 +60,60 @@ async function framePixels(browser, frames, regions) {
             const read = ([x, y, w, h]) => [...new Uint32Array(context.getImageData(x, y, w, h).data.buffer)];
             return Object.fromEntries(Object.entries(boxes).map(([name, b]) => [name, read(b)]));
         })), frames, regions);
+    } finally {
+        await page.close();
+    }
+}
+
+// A first visit with the program held back until the test lets it in: the page stands on what it
+// brings itself. Gives the page, once the page's first frame is up, and the release.
+async function heldProgram(browser, viewport) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+        if (new URL(request.url()).pathname.endsWith('/kvarnely-core.js')) {
+            released.then(() => request.continue());
+        } else {
+            request.continue();
+        }
+    });
+    const loaded = page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.body?.classList.contains('first-frame'), { polling: 50 });
+    return {
+        page,
+        release: async () => {
+            release();
+            await loaded;
+        },
+        close: () => context.close(),
+    };
+}
+
+// The number of pixels that differ between two PNG pictures of the same size, outside the boxes
+// given ([left, top, width, height] in the pictures' pixels).
+async function differentPixels(browser, pngs, masks) {
+    const page = await browser.newPage();
+    try {
+        return await page.evaluate(async (pictures, boxes) => {
+            const [a, b] = await Promise.all(pictures.map(async (png) => {
+                const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+                const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+                context.drawImage(bitmap, 0, 0);
+                return context.getImageData(0, 0, bitmap.width, bitmap.height);
+            }));
+            if (a.width !== b.width || a.height !== b.height) return -1;
+            const [pa, pb] = [new Uint32Array(a.data.buffer), new Uint32Array(b.data.buffer)];
+            const masked = (x, y) => boxes.some(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+            let count = 0;
+            pa.forEach((pixel, i) => {
+                if (pixel !== pb[i] && !masked(i % a.width, Math.floor(i / a.width))) count += 1;
+            });
+            return count;
+        }, pngs, masks);
     } finally {
         await page.close();
     }
@@ -213,6 +268,74 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
                     assert.equal(seen.at(-1), 'menu');
                 } finally {
                     await run.close();
+                }
+            });
+        }
+
+        // The page brings the menu's first frame itself: where the program will put its menu,
+        // drawn as it draws it, not heard, and gone in the frame that shows the program's.
+        // Where the menu does not fit whole, the page says it is loading instead.
+        for (const viewport of [{ width: 1024, height: 768 }, { width: 800, height: 601 }, { width: 449, height: 163 }, { width: 448, height: 600 }]) {
+            it(`shows the menu's first frame before the program, as the program draws it, at ${viewport.width}x${viewport.height}`, async () => {
+                const held = await heldProgram(browser, viewport);
+                try {
+                    const { page } = held;
+                    const look = (selector) => page.evaluate((windowSelector) => {
+                        const win = document.querySelector(windowSelector);
+                        if (!win || !win.checkVisibility({ visibilityProperty: true })) return null;
+                        const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+                        const frame = box(win);
+                        // The banner's labels move with its timer: they are left out of the comparison.
+                        const labels = [...win.querySelectorAll('.label')].map((label) => {
+                            const [l, t, w, h] = box(label);
+                            return [l - frame[0], t - frame[1], w, h];
+                        });
+                        return { frame, labels };
+                    }, selector);
+                    const first = await look('#first-frame .window');
+                    const loading = await page.$eval('#loading', (p) => p.checkVisibility({ visibilityProperty: true }));
+                    const fits = viewport.width >= 449 && viewport.height >= 163;
+                    assert.equal(Boolean(first), fits, 'the first frame shown');
+                    assert.equal(loading, !fits, '«Загрузка…» shown');
+                    const clip = first && { x: first.frame[0], y: first.frame[1], width: first.frame[2], height: first.frame[3] };
+                    const before = first && await page.screenshot({ clip, encoding: 'base64' });
+                    if (engine === 'Chromium') {
+                        const heard = JSON.stringify(await page.accessibility.snapshot());
+                        assert.ok(!heard.includes('Новичок'), `the first frame is heard: ${heard}`);
+                    }
+                    await held.release();
+                    await waitWindow(page, 'Form3');
+                    assert.equal(await page.$('#first-frame'), null, 'the first frame is still there');
+                    if (fits) {
+                        const menu = await look('#desktop .window');
+                        assert.deepEqual(menu.frame, first.frame, 'the menu moved');
+                        const after = await page.screenshot({ clip, encoding: 'base64' });
+                        assert.equal(await differentPixels(browser, [before, after], [...first.labels, ...menu.labels]), 0);
+                    }
+                    if (engine === 'Chromium') {
+                        const heard = JSON.stringify(await page.accessibility.snapshot());
+                        assert.equal(heard.split('Новичок').length - 1, 1, heard);
+                    }
+                } finally {
+                    await held.close();
+                }
+            });
+        }
+
+        // What the player does to the first frame before the program runs is done once it runs.
+        const early = [
+            { name: 'a click on «Новичок»', act: (page) => page.click('#first-frame [data-control="Command4"]'), opens: 'Form1' },
+            { name: 'Tab, Tab and Return', act: async (page) => { for (const key of ['Tab', 'Tab', 'Enter']) await page.keyboard.press(key); }, opens: 'Form4' },
+        ];
+        for (const { name, act, opens } of early) {
+            it(`does ${name} on the menu's first frame once the program runs`, async () => {
+                const held = await heldProgram(browser, { width: 1024, height: 768 });
+                try {
+                    await act(held.page);
+                    await held.release();
+                    await waitWindow(held.page, opens);
+                } finally {
+                    await held.close();
                 }
             });
         }

@@ -21,14 +21,15 @@ const site = process.env.KVARNELY_WEB_SITE;
 if (!site) throw new Error('KVARNELY_WEB_SITE must be set (run_tests.sh sets it)');
 const sources = path.join(__dirname, '..', '..', 'src', 'web');
 
-// The next release: its style sheet says which it is, its nought is another picture (the 2x one,
-// so that a page shows which release drew it by the picture's natural size), and its service
-// worker lists their hashes, written as the build writes it.
+// The next release: its page says which it is, its nought is another picture (the 2x one, so
+// that a page shows which release drew it by the picture's natural size), and its service worker
+// lists their hashes, written as the build writes it.
 let next;
 before(() => {
     next = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnely-next-'));
     fs.cpSync(site, next, { recursive: true });
-    fs.appendFileSync(path.join(next, 'kvarnely.css'), '\n:root { --release: "next"; }\n');
+    const page = path.join(next, 'index.html');
+    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<meta name="release" content="next">'));
     fs.copyFileSync(path.join(site, 'art', 'nought@2x.png'), path.join(next, 'art', 'nought.png'));
     execFileSync('cmake', [`-DSITE=${next}`, `-DTEMPLATE=${path.join(sources, 'service-worker.js.in')}`,
         '-P', path.join(sources, 'service_worker.cmake')]);
@@ -36,15 +37,15 @@ before(() => {
 after(() => fs.rmSync(next, { recursive: true, force: true }));
 const releaseOf = (folder) => /const RELEASE = '([0-9a-f]+)'/.exec(fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8'))[1];
 
-// Which release the page is drawn from: its style sheet, and the nought a Professional board
-// opens with (1 for this release's picture, 2 for the next one's).
+// Which release the page is drawn from: the page, and the nought a Professional board opens with
+// (1 for this release's picture, 2 for the next one's).
 async function shownRelease(page) {
-    const style = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--release').trim());
+    const shown = await page.evaluate(() => document.querySelector('meta[name="release"]')?.content ?? 'first');
     await openBoard(page, 'Form4');
     const nought = await page.$eval('.cell[data-cell="4"] img', (img) => img.naturalWidth / img.width);
     await page.click('.window .close');
     await waitState(page, (s) => s.ended !== null, 'the end of the program');
-    return { style: style === '"next"' ? 'next' : 'first', nought };
+    return { page: shown, nought };
 }
 
 // Waits until the worker of the given release is the active one, with nothing installing, and
@@ -84,8 +85,8 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
             server.set();
             const run = await firstVisit();
             try {
-                // The next worker is out, the old style sheet still in place: the install fails.
-                server.set({ mounts: { '/': next }, held: { 'kvarnely.css': site } });
+                // The next worker is out, the old nought still in place: the install fails.
+                server.set({ mounts: { '/': next }, held: { 'art/nought.png': site } });
                 const failed = await run.page.evaluate(async () => {
                     const registration = await navigator.serviceWorker.getRegistration();
                     await registration.update().catch(() => null);
@@ -101,7 +102,7 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
                 for (let visit = 1; visit <= 2; ++visit) {
                     await run.page.reload({ waitUntil: 'load' });
                     await waitWindow(run.page, 'Form3');
-                    assert.deepEqual(await shownRelease(run.page), { style: 'next', nought: 2 }, `visit ${visit} after the release`);
+                    assert.deepEqual(await shownRelease(run.page), { page: 'next', nought: 2 }, `visit ${visit} after the release`);
                 }
             } finally {
                 await run.close();
@@ -118,10 +119,10 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
                 server.set({ mounts: { '/': next } });
                 await run.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
                 await workerActive(run.page, releaseOf(next));
-                assert.deepEqual(await shownRelease(run.page), { style: 'first', nought: 1 }, 'the open page mixed the releases');
+                assert.deepEqual(await shownRelease(run.page), { page: 'first', nought: 1 }, 'the open page mixed the releases');
                 await run.page.reload({ waitUntil: 'load' });
                 await waitWindow(run.page, 'Form3');
-                assert.deepEqual(await shownRelease(run.page), { style: 'next', nought: 2 });
+                assert.deepEqual(await shownRelease(run.page), { page: 'next', nought: 2 });
                 // Once the page that used it is gone.
                 await run.page.reload({ waitUntil: 'load' });
                 await waitWindow(run.page, 'Form3');
@@ -178,29 +179,36 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
             }
         });
 
-        // What the page says, and what the visitor then sees: the notice, or the game styled.
+        // What the page says, and what the visitor then sees: the notice, or the game, whose
+        // style is the page's own.
         const notice = (page) => page.evaluate(() => {
             const failed = document.getElementById('failed');
             return failed && !failed.hidden && failed.getClientRects().length ? failed.textContent.replace(/\s+/g, ' ').trim() : null;
         });
         const refusals = [
             { name: 'the program missing', settings: { refused: ['kvarnely-core.js'] } },
-            { name: 'wrong types with nosniff', settings: { type: (name, type) => (/\.(js|css)$/.test(name) ? 'text/plain' : type), nosniff: true } },
-            { name: 'wrong types', settings: { type: (name, type) => (/\.(js|css)$/.test(name) ? 'application/octet-stream' : type) } },
+            { name: 'wrong types with nosniff', settings: { type: (name, type) => (/\.js$/.test(name) ? 'text/plain' : type), nosniff: true } },
+            { name: 'wrong types', settings: { type: (name, type) => (/\.js$/.test(name) ? 'application/octet-stream' : type) }, plays: true },
         ];
         for (const refusal of refusals) {
-            it(`says in Russian what to try with ${refusal.name}`, async () => {
+            it(`${refusal.plays ? 'plays' : 'says in Russian what to try'} with ${refusal.name}`, async () => {
                 server.set(refusal.settings);
                 const run = await openSite(browser, server.url, { waitMenu: false });
                 try {
-                    await run.page.waitForFunction(() => {
-                        const failed = document.getElementById('failed');
-                        return failed && !failed.hidden;
-                    }, { polling: 50 });
-                    const text = await notice(run.page);
-                    assert.match(text, /Игра не запустилась\..*Перезагрузите страницу\..*text\/javascript.*text\/css/);
-                    assert.equal((await readState(run.page)).windows.length, 0);
-                    assert.ok(await run.page.evaluate(() => document.getElementById('loading').hidden), 'still «Загрузка…»');
+                    if (refusal.plays) {
+                        await waitWindow(run.page, 'Form3');
+                        assert.equal(await notice(run.page), null);
+                    } else {
+                        await run.page.waitForFunction(() => {
+                            const failed = document.getElementById('failed');
+                            return failed && !failed.hidden;
+                        }, { polling: 50 });
+                        const text = await notice(run.page);
+                        assert.match(text, /Игра не запустилась\..*Перезагрузите страницу\..*text\/javascript/);
+                        assert.equal((await readState(run.page)).windows.length, 0);
+                        assert.ok(await run.page.evaluate(() => document.getElementById('loading').hidden), 'still «Загрузка…»');
+                        assert.equal(await run.page.$('#first-frame'), null, 'the first frame over the notice');
+                    }
                     // Firefox reports the files it refused among the page's errors.
                     const uncaught = run.problems.filter((p) => p.startsWith('page error') && !/MIME type/.test(p));
                     assert.deepEqual(uncaught, [], 'an uncaught error');
