@@ -81,6 +81,10 @@ class Element {
             this.children.push(element);
         }
     }
+    prepend(...elements) {
+        for (const element of elements) element.parent = this;
+        this.children.unshift(...elements);
+    }
     replaceChildren(...elements) { this.children = []; this.text = ''; this.append(...elements); }
     descendants() { return this.children.flatMap((c) => [c, ...c.descendants()]); }
     // Selectors of the forms tag, .class, [attribute] and [attribute="value"], one or joined, in
