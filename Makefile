@@ -39,17 +39,21 @@ check: deps-check
 	cmake --build --preset default
 	ctest --preset check
 
+# The real-window, screen-reader and browser tests run as many at a time as the machine has cores:
+# more at once would only slow each of them down.
+TEST_JOBS ?= $(shell nproc)
+
 # The release builds that the reproducibility test makes twice need the Windows and web tools too.
 test: build-tests web deps-wine
 	@./scripts/install-deps.sh web-test
-	ctest --preset default
+	ctest --preset default -j $(TEST_JOBS)
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-windows
 
 test-asan: deps-test
 	cmake --preset asan
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan -j $(TEST_JOBS)
 
 bench: build-tests
 	./build/bench/kvarnely_bench
@@ -110,7 +114,7 @@ windows-setup: deps-windows
 test-windows: deps-wine build web
 	cmake --preset windows
 	cmake --build --preset windows
-	ctest --preset windows
+	ctest --preset windows -j $(TEST_JOBS)
 
 # Start-up time of the Windows program under Wine against a minimal window, its memory, its size.
 bench-windows: deps-wine
