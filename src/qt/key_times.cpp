@@ -14,16 +14,13 @@ namespace {
 
 // Reads the window system's keys as they come in, before Qt (and so the bridge) sees them, and
 // gives each copy that reaches a window its key's time back, before the window passes the copy
-// on to its focused control.
+// on to its focused control. Both filters go with it.
 class KeyWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit KeyWatch(QObject* parent) : QObject(parent) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~KeyWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    KeyWatch(const KeyWatch&) = delete;
-    KeyWatch& operator=(const KeyWatch&) = delete;
 
     [[nodiscard]] const KeyTimeline& timeline() const { return timeline_; }
 
