@@ -234,6 +234,26 @@ close_menu() {
     expect_exit
 }
 
+# Starts the probe listening to what the program tells a screen reader, for $1 seconds at the
+# most, into $work/heard.txt.
+start_listening() {
+    wine "$reader" watch "$1" >"$work/heard.txt" 2>/dev/null &
+    reader_pid=$!
+    for _ in $(rounds 0.1); do
+        grep -qx ready "$work/heard.txt" && break
+        sleep 0.1
+    done
+    grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
+}
+
+# Stops the probe and sets heard to all it heard.
+stop_listening() {
+    heard=$(cat "$work/heard.txt")
+    kill "$reader_pid" 2>/dev/null || true
+    wait "$reader_pid" 2>/dev/null || true
+    reader_pid=''
+}
+
 # Case 4: a screen reader hears the board by its level, the cell just played by its new name
 # and the computer's reply as it comes, wherever the focus is.
 screen_reader() {
@@ -251,23 +271,14 @@ screen_reader() {
     echo "   window and client area both named Профессионал (the caption is blank)"
 
     step "screen reader: a click on cell 0"
-    wine "$reader" watch 30 >"$work/heard.txt" 2>/dev/null &
-    reader_pid=$!
-    for _ in $(rounds 0.1); do
-        grep -qx ready "$work/heard.txt" && break
-        sleep 0.1
-    done
-    grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
+    start_listening 30
     click_client "$board" "$(cell_x 0)" "$(cell_y 0)"
     for _ in $(rounds 0.1); do
         said=$(awk -F '\t' '$1 == "live" || $1 == "alert" { print $4; exit }' "$work/heard.txt")
         [ -n "$said" ] && break
         sleep 0.1
     done
-    heard=$(cat "$work/heard.txt")
-    kill "$reader_pid" 2>/dev/null || true
-    wait "$reader_pid" 2>/dev/null || true
-    reader_pid=''
+    stop_listening
     awk -F '\t' '$1 == "name" && $3 == "KvarnelyCell" && $4 == "верхний левый: крестик"' \
         <<<"$heard" | grep -q . || fail "cell 0's new name was not told: $heard"
     echo "   cell 0 renamed «верхний левый: крестик»"
@@ -306,27 +317,18 @@ screen_reader_message() {
     start_exe
     local menu board box heard result text said made
     menu=$(window_line "$menu_title")
-    wine "$reader" watch 120 >"$work/heard.txt" 2>/dev/null &
-    reader_pid=$!
-    for _ in $(seq 100); do
-        grep -qx ready "$work/heard.txt" && break
-        sleep 0.1
-    done
-    grep -qx ready "$work/heard.txt" || fail "the probe did not start listening"
+    start_listening 120
     board=$(open_board 1 "$menu")
     result=$(play_to_the_end "$board")
     expect_message "$result" specialist
     text=${result#box }
     box=$(message_box_of "$(field "$board" 1)")
-    for _ in $(seq 100); do
+    for _ in $(rounds 0.1); do
         said=$(awk -F '\t' -v m="$text" '$1 == "live" && index($4, m)' "$work/heard.txt")
         [ -n "$said" ] && break
         sleep 0.1
     done
-    heard=$(cat "$work/heard.txt")
-    kill "$reader_pid" 2>/dev/null || true
-    wait "$reader_pid" 2>/dev/null || true
-    reader_pid=''
+    stop_listening
     [ "$(grep -c . <<<"$said")" -eq 1 ] || fail "the message was not told once: $heard"
     [[ $(field "$said" 4) == *": крестик"*". $text" ]] ||
         fail "the message came without the move: $said"
@@ -344,7 +346,7 @@ screen_reader_message() {
     echo "   the box reads as its OK alone, the text it shows hidden from readers"
     menu=$(back_to_the_menu "$board")
     close_box "$menu"
-    expect_exit 10
+    expect_exit
 }
 
 start_wine_session "$2"
