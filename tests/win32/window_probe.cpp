@@ -166,6 +166,15 @@ int watch(DWORD seconds) {
     return 0;
 }
 
+// The child id by which an accessible object means itself.
+VARIANT itself() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
 bool printName(HWND window, LONG object, const wchar_t* label) {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(object), IID_IAccessible,
@@ -173,10 +182,7 @@ bool printName(HWND window, LONG object, const wchar_t* label) {
         accessible == nullptr) {
         return false;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    VARIANT self = itself();
     BSTR name = nullptr;
     const HRESULT result = accessible->get_accName(self, &name);
     accessible->Release();
@@ -205,10 +211,7 @@ BOOL CALLBACK printControl(HWND control, LPARAM parent) {
         print(L"?\t?\t" + windowText(control));
         return TRUE;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    VARIANT self = itself();
     VARIANT state;
     VariantInit(&state);
     VARIANT role;
@@ -263,10 +266,7 @@ int press(HWND window, const wchar_t* name) {
                                              IID_IAccessible,
                                              reinterpret_cast<void**>(&accessible))) &&
         accessible != nullptr) {
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
+        VARIANT self = itself();
         VARIANT state;
         VariantInit(&state);
         if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) {
