@@ -90,6 +90,11 @@ Rect cellRect(int cell) {
 constexpr Rect kGrid{kCellOrigin, kCellOrigin, kCellPitch * 2 + kCellSize,
                      kCellPitch * 2 + kCellSize};
 
+// When a click was sent, and when its cell was first repainted and first showed its mark.
+struct Timing {
+    double clickAt = 0, cellAt = 0, markAt = 0;
+};
+
 struct TopLevel {
     bool mapped = false;
     double mappedAt = 0;
@@ -399,10 +404,11 @@ private:
         settle();
     }
 
-    bool isFree(int cell) {
+    // Whether the cell shows no mark; none while the board cannot be read, as when it closes.
+    std::optional<bool> isFree(int cell) {
         const auto pixels = markPixels(cell);
         if (pixels.empty()) {
-            die("cannot read the board's pixels");
+            return std::nullopt;
         }
         return empty_.contains(pixels);
     }
@@ -432,9 +438,35 @@ private:
         std::shuffle(order.begin(), order.end(), random_);
         // Twice round, for the cells whose click was lost the first time.
         order.insert(order.end(), order.begin(), order.end());
+        // A click whose cross was seen with no box in kQuietMs: on a loaded machine its box may
+        // still come, and the board then takes no more clicks. It is reported once the next click
+        // shows that the game went on, or as the game's last click when a box comes first.
+        Timing pending;
+        bool isPending = false;
         for (const int cell : order) {
+            if (isPending) {
+                if (const auto box = boxOf()) {
+                    report(pending, box, ordinary, final);
+                    clickAt_ = 0;
+                    answer(*box);
+                    return;
+                }
+            }
             // The computer may have taken it meanwhile.
-            if (!isFree(cell)) {
+            const std::optional<bool> free = isFree(cell);
+            if (!free.has_value() && isPending) {
+                // The last click drew a game on a board that announces no draw, and the board
+                // is going, late.
+                waitFor([&] { return !tops_[board_].mapped; }, "the board to go");
+                std::printf("unannounced\n");
+                std::fflush(stdout);
+                tops_.erase(board_);
+                return;
+            }
+            if (!free.has_value()) {
+                die("cannot read the board's pixels");
+            }
+            if (!*free) {
                 continue;
             }
             const Rect r = cellRect(cell);
@@ -454,12 +486,26 @@ private:
             const double lostAt = clickAt_ + kLostMs;
             pump(
                 [&] {
-                    box = boxOf(clickAt_);
+                    box = boxOf();
                     const double last = std::max(markAt_, gridChangedAt_);
                     return box.has_value() || !tops_[board_].mapped ||
                            (markAt_ >= 0 && nowMs() - last >= kQuietMs);
                 },
                 lostAt);
+            if (isPending) {
+                if (box.has_value() && cellAt_ < 0) {
+                    // The box was the last click's: this one came when the board took no more.
+                    report(pending, box, ordinary, final);
+                    std::printf("lost\n");
+                    std::fflush(stdout);
+                    watching_ = false;
+                    clickAt_ = 0;
+                    answer(*box);
+                    return;
+                }
+                report(pending, std::nullopt, ordinary, final);
+                isPending = false;
+            }
             if (cellAt_ < 0 && !box.has_value() && tops_[board_].mapped) {
                 // Tried again later in the game, if the cell is still free then.
                 std::printf("lost\n");
@@ -492,35 +538,57 @@ private:
                 answer(*box);
                 return;
             }
-            const double cellMs = cellAt_ - clickAt_;
-            const double markMs = markAt_ - clickAt_;
+            const Timing click{clickAt_, cellAt_, markAt_};
             if (!box.has_value()) {
-                if (ordinary < options_.samples) {
-                    std::printf("ordinary %.3f %.3f\n", cellMs, markMs);
-                    std::fflush(stdout);
-                    ++ordinary;
-                }
+                pending = click;
+                isPending = true;
                 continue;
             }
-            if (final < options_.samples) {
-                const double boxAt = tops_[*box].mappedAt;
-                std::printf("final %.3f %.3f %.3f %s %s\n", cellMs, markMs, boxAt - clickAt_,
-                            cellAt_ < boxAt ? "before" : "after",
-                            markAt_ < boxAt ? "before" : "after");
-                std::fflush(stdout);
-                ++final;
-            }
+            report(click, box, ordinary, final);
             clickAt_ = 0;
             answer(*box);
             return;
         }
+        if (isPending) {
+            std::optional<Window> box;
+            pump([&] { return (box = boxOf()).has_value(); }, nowMs() + kGiveUpMs);
+            if (box.has_value()) {
+                report(pending, box, ordinary, final);
+                clickAt_ = 0;
+                answer(*box);
+                return;
+            }
+        }
         die("the board was full and no message box came");
     }
 
-    // A top-level window mapped since the click and transient for the board: the judge's box.
-    std::optional<Window> boxOf(double since) {
+    // Prints a timed click's line: an ordinary one, or with box, the one that ended the game.
+    void report(const Timing& click, std::optional<Window> box, int& ordinary, int& final) {
+        const double cellMs = click.cellAt - click.clickAt;
+        const double markMs = click.markAt - click.clickAt;
+        if (!box.has_value()) {
+            if (ordinary < options_.samples) {
+                std::printf("ordinary %.3f %.3f\n", cellMs, markMs);
+                std::fflush(stdout);
+                ++ordinary;
+            }
+            return;
+        }
+        if (final < options_.samples) {
+            const double boxAt = tops_[*box].mappedAt;
+            std::printf("final %.3f %.3f %.3f %s %s\n", cellMs, markMs, boxAt - click.clickAt,
+                        click.cellAt < boxAt ? "before" : "after",
+                        click.markAt < boxAt ? "before" : "after");
+            std::fflush(stdout);
+            ++final;
+        }
+    }
+
+    // A mapped top-level window transient for the board: the judge's box. A box answered is
+    // forgotten, so any found is this game's.
+    std::optional<Window> boxOf() {
         for (const auto& [window, top] : tops_) {
-            if (!top.mapped || top.mappedAt < since || window == board_) {
+            if (!top.mapped || window == board_) {
                 continue;
             }
             Window owner = 0;

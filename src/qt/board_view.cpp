@@ -57,8 +57,12 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
     }
 }
 
+// Painted and sent to the screen at once, not once the event is done: a click's cross shows
+// before the reply is worked out and the rest of the move is drawn.
 void BoardView::showPicture(CellIndex cell, Image image) {
-    this->cell(cell).setPicture(ImageList1_.ListImages(static_cast<int>(image)));
+    CellWidget& target = this->cell(cell);
+    target.setPicture(ImageList1_.ListImages(static_cast<int>(image)));
+    target.repaint(target.contentsRect());
 }
 
 void BoardView::enableCell(CellIndex cell, bool enabled) {

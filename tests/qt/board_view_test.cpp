@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QWindow>
@@ -101,6 +103,24 @@ TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
         }
     }
     EXPECT_GT(blue, 100) << "the cross should show in the cell";
+}
+
+// A mark is painted into the window the moment it is shown, not once the event in hand is done:
+// a click's cross is on screen before the program works out the reply.
+TEST(BoardView, AMarkIsPaintedAtOnce) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::sendPostedEvents();
+    CellWidget& cell = view.cell(4);
+    view.showPicture(4, Image::Cross);
+
+    QPaintDevice* device = view.backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage window = *static_cast<const QImage*>(device);
+    const QImage shown = window.copy(QRect(cell.mapTo(&view, QPoint()), cell.size()));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              cell.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(BoardView, DisablingACellChangesNothingOnScreen) {
