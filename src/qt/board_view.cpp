@@ -49,9 +49,8 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
             emit cellFocused(static_cast<CellIndex>(found - Picture1_.begin()));
         }
     });
-    // The announcements stand just outside the window, out of sight: shown and hidden there,
-    // they make Qt repaint nothing, where behind a control each would have it repaint that control
-    // with the move's cells.
+    // The announcements stand just outside the window, out of sight: behind a control, each one
+    // shown or hidden would have Qt repaint that control together with the move's cells.
     for (Announcement* announcement : announcements_) {
         announcement->move(-announcement->width(), -announcement->height());
     }
