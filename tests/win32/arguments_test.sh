@@ -99,16 +99,9 @@ end_or_box() {
 }
 
 no_console() {
-    # shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
-    source "$here/../../scripts/x11_session.sh"
-    # shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
-    source "$here/../../scripts/wine_session.sh"
     # shellcheck source=SCRIPTDIR/win32_session.sh
     source "$here/win32_session.sh"
     binary=$2
-    fail_prefix='FAIL: '
-    log_header='--- program output ---'
-    missing_prefix='FAIL: '
     require_tools Xvfb openbox wmctrl xdotool wine wineserver wineboot python3
     start_wine_session "$3"
 
@@ -145,16 +138,9 @@ os.execvp("wine", ["wine", sys.argv[1], "--help"])' "$binary" 2>"$work/app.log" 
 }
 
 dropped_file() {
-    # shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
-    source "$here/../../scripts/x11_session.sh"
-    # shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
-    source "$here/../../scripts/wine_session.sh"
     # shellcheck source=SCRIPTDIR/win32_session.sh
     source "$here/win32_session.sh"
     binary=$2
-    fail_prefix='FAIL: '
-    log_header='--- program output ---'
-    missing_prefix='FAIL: '
     require_tools Xvfb openbox wmctrl xdotool wine wineserver wineboot
     start_wine_session "$3"
     step "started with a dropped file's path"

@@ -13,10 +13,6 @@
 set -euo pipefail
 shopt -s inherit_errexit
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
-source "$here/../../scripts/x11_session.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
-source "$here/../../scripts/wine_session.sh"
 # shellcheck source=SCRIPTDIR/win32_session.sh
 source "$here/win32_session.sh"
 
@@ -27,9 +23,6 @@ fi
 setup=$1
 program=$2
 version=$4
-fail_prefix='FAIL: '
-log_header='--- program output ---'
-missing_prefix='FAIL: '
 require_tools Xvfb openbox wmctrl xdotool wine wineserver wineboot winepath iconv
 
 key='HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\kvarnely'
@@ -193,38 +186,35 @@ expect_installed() {
     running "$app_pid" || fail "the game ended during $1"
 }
 
+# Starts the uninstaller as Apps runs it (in place, so that its status is its own) with the
+# environment $2..., waits for its question, which begins with $1, with Retry and Cancel, and
+# cancels it: it must fail and change nothing.
+cancel_uninstaller() {
+    local question=$1 box asked status=0 uninstall_pid
+    shift
+    env "$@" wine "$install_dir\\uninstall.exe" "_?=$install_dir" </dev/null >>"$work/app.log" 2>&1 &
+    uninstall_pid=$!
+    # shellcheck disable=SC2016 # an awk program
+    box=$(wait_probe_line "the uninstaller's question" \
+        '$2 == "#32770" && index($0, "'"$question"'")')
+    if ! grep -qE $'\t(&Retry|По&втор)\t' <<<"$box" || ! grep -qE $'\t(Cancel|Отмена)\t' <<<"$box"; then
+        fail "the question has no Retry and Cancel: $box"
+    fi
+    asked=$(field "$box" 9- | tr '\t' ' ')
+    echo "   it asks: ${asked:0:90}…"
+    press_keys "$box" Escape
+    wait "$uninstall_pid" || status=$?
+    [ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
+    expect_installed "the cancelled uninstaller"
+    echo "   cancelled: status $status, the game and its installation untouched"
+}
+
 step "the uninstaller while the game runs"
-# As Apps runs it: in place, so that its status is its own.
-wine "$install_dir\\uninstall.exe" "_?=$install_dir" </dev/null >>"$work/app.log" 2>&1 &
-uninstall_pid=$!
-# shellcheck disable=SC2016 # an awk program
-box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Close «Кварнелы»")')
-if ! grep -qE $'\t&?Retry\t' <<<"$box" || ! grep -qE $'\t&?Cancel\t' <<<"$box"; then
-    fail "the question has no Retry and Cancel: $box"
-fi
-asked=$(field "$box" 9- | tr '\t' ' ')
-echo "   it asks: ${asked:0:90}…"
-press_keys "$box" Escape
-status=0
-wait "$uninstall_pid" || status=$?
-[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
-expect_installed "the cancelled uninstaller"
-echo "   cancelled: status $status, the game and its installation untouched"
+cancel_uninstaller "Close «Кварнелы»"
 
 step "the uninstaller on a Russian Windows while the game runs"
 wine_russian_locale "$work/locales" || fail "no Russian locale for Wine"
-LOCPATH="$work/locales" LC_ALL=ru_RU.UTF-8 wine "$install_dir\\uninstall.exe" "_?=$install_dir" \
-    </dev/null >>"$work/app.log" 2>&1 &
-uninstall_pid=$!
-# shellcheck disable=SC2016 # an awk program
-box=$(wait_probe_line "the uninstaller's question" '$2 == "#32770" && index($0, "Закройте «Кварнелы»")')
-asked=$(field "$box" 9- | tr '\t' ' ')
-echo "   it asks: ${asked:0:90}…"
-press_keys "$box" Escape
-status=0
-wait "$uninstall_pid" || status=$?
-[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with status 0"
-expect_installed "the cancelled uninstaller"
+cancel_uninstaller "Закройте «Кварнелы»" LOCPATH="$work/locales" LC_ALL=ru_RU.UTF-8
 
 # Each quietly: the uninstaller as Apps runs it, in place, and the installer.
 quiet_run() {

@@ -19,10 +19,6 @@
 set -euo pipefail
 shopt -s inherit_errexit
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
-source "$here/../../scripts/x11_session.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
-source "$here/../../scripts/wine_session.sh"
 # shellcheck source=SCRIPTDIR/win32_session.sh
 source "$here/win32_session.sh"
 # shellcheck source=SCRIPTDIR/../program/line_frames.sh
@@ -35,9 +31,6 @@ fi
 case_name=$1
 binary=$2
 assets=$4
-fail_prefix='FAIL: '
-log_header='--- program output ---'
-missing_prefix='FAIL: '
 require_tools Xvfb openbox wmctrl xdotool import convert compare wine wineserver wineboot python3
 
 # The screen's density for the programs started from now on.
@@ -81,6 +74,15 @@ cell0_pixels() {
         awk -F '[,: ]+' 'NR > 1 { print $1 "," $2, $0 ~ /#0000FF|#000080/ ? "mark" : $NF }' >"$2"
 }
 
+# Waits until board line $1 shows at least $2 marks.
+wait_for_marks() {
+    for _ in $(rounds 0.1); do
+        [ "$(board_marks "$1" | grep -vcx -- - || true)" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "the board never showed $2 marks"
+}
+
 focus_mark() {
     local menu board
     step "a cross on cell 0, with the focus and without"
@@ -89,10 +91,7 @@ focus_mark() {
     click_client "$menu" 44 28
     board=$(board_line)
     click_client "$board" 24 24
-    for _ in $(rounds 0.1); do
-        [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 2 ] && break
-        sleep 0.1
-    done
+    wait_for_marks "$board" 2
     cell0_pixels "$board" "$work/focused.txt"
     press_keys "$board" Tab
     for _ in $(rounds 0.1); do
@@ -213,10 +212,7 @@ dpi_change() {
     board=$(board_line)
     board_size="$(field "$board" 6)x$(field "$board" 7)"
     click_client "$board" 36 36
-    for _ in $(rounds 0.1); do
-        [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 1 ] && break
-        sleep 0.1
-    done
+    wait_for_marks "$board" 1
     client_shot "$board" "$work/board.png"
     convert "$work/board.png" -crop 60x60+12+12 +repage "$work/cell-144.png"
     end_exe
@@ -242,10 +238,7 @@ dpi_change() {
     click_client "$menu" 66 42
     board=$(board_line)
     click_client "$board" 24 24
-    for _ in $(rounds 0.1); do
-        [ "$(board_marks "$board" | grep -vcx -- - || true)" -ge 1 ] && break
-        sleep 0.1
-    done
+    wait_for_marks "$board" 1
     wine "$probe" dpi "$(field "$board" 1)" 144 >/dev/null 2>&1 || fail "the probe could not send WM_DPICHANGED"
     board=$(resized_line "$board" "$board_size")
     for _ in $(rounds 0.1); do

@@ -8,10 +8,6 @@
 set -euo pipefail
 shopt -s inherit_errexit
 here=$(dirname "${BASH_SOURCE[0]}")
-# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
-source "$here/../../scripts/x11_session.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
-source "$here/../../scripts/wine_session.sh"
 # shellcheck source=SCRIPTDIR/win32_session.sh
 source "$here/win32_session.sh"
 
@@ -22,9 +18,6 @@ fi
 binary=$1
 reader=$2
 reader_pid=''
-fail_prefix='FAIL: '
-log_header='--- program output ---'
-missing_prefix='FAIL: '
 require_tools Xvfb openbox wmctrl xdotool import convert wine wineserver wineboot
 
 # Client sizes as on Linux: the menu, then the boards behind Новичок, Специалист, Профессионал.

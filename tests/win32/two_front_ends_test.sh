@@ -30,18 +30,11 @@ if [ -z "${KVARNELY_OWN_BUS-}" ]; then
     exec env KVARNELY_OWN_BUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
 fi
 
-# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
-source "$here/../../scripts/x11_session.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
-source "$here/../../scripts/wine_session.sh"
 # shellcheck source=SCRIPTDIR/win32_session.sh
 source "$here/win32_session.sh"
 
 linux_program=$1
 windows_program=$2
-fail_prefix='FAIL: '
-log_header='--- program output ---'
-missing_prefix='FAIL: '
 require_tools Xvfb openbox wmctrl xdotool xprop import convert wine wineserver wineboot
 atspi_bus=/usr/libexec/at-spi-bus-launcher
 if [ ! -x "$atspi_bus" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then

@@ -5,7 +5,8 @@
 # The Windows program under Wine on a virtual X display, for the scripts that drive it with the
 # mouse: scripts/x11_session.sh gives the display, scripts/wine_session.sh the prefix, and
 # window_probe.exe (run in the same Wine) what Windows knows of the program's windows. Sourced
-# under set -euo pipefail after both; it only defines functions and variables.
+# under set -euo pipefail; it sources both, says failures and missing tools with "FAIL: " and
+# the program's output under a header, and otherwise only defines functions and variables.
 #   start_wine_session PROBE   the display, then the prefix inside $work, with the probe;
 #   start_exe                  starts $binary under Wine (app_pid is its loader, whose exit
 #                              status is the program's);
@@ -20,6 +21,15 @@
 #   board_marks LINE           prints the 9 cells' marks: '-' for empty, else a signature of
 #                              the mark's pixels, the same for the same mark;
 #   marks_in_picture FILE      the same for a picture of a board's client area (either program).
+
+win32_here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=SCRIPTDIR/../../scripts/x11_session.sh
+source "$win32_here/../../scripts/x11_session.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/wine_session.sh
+source "$win32_here/../../scripts/wine_session.sh"
+fail_prefix='FAIL: '
+log_header='--- program output ---'
+missing_prefix='FAIL: '
 
 probe=''
 
