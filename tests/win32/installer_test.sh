@@ -97,11 +97,7 @@ app_pid=$(sleep infinity >/dev/null 2>&1 & echo $!)
 menu=$(window_line "$menu_title")
 echo "   the game opened: $(field "$menu" 8)"
 close_box "$menu"
-for _ in $(rounds 0.1); do
-    shown_handle "$(field "$menu" 1)" || break
-    sleep 0.1
-done
-shown_handle "$(field "$menu" 1)" && fail "the game opened by the installer did not close"
+wait_hidden "$menu" "the game opened by the installer did not close"
 kill "$app_pid"
 app_pid=''
 

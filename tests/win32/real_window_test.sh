@@ -43,11 +43,7 @@ open_board() {
     click_client "$2" "${menu_button_x[$1]}" "$menu_button_y"
     local line
     line=$(board_line)
-    for _ in $(rounds 0.1); do
-        shown_handle "$(field "$2" 1)" || break
-        sleep 0.1
-    done
-    shown_handle "$(field "$2" 1)" && fail "the menu is still shown beside the board"
+    wait_hidden "$2" "the menu is still shown beside the board"
     echo "$line"
 }
 
@@ -114,11 +110,7 @@ back_to_the_menu() {
     box=$(message_box_of "$(field "$board" 1)")
     press_return "$box"
     menu=$(window_line "$menu_title")
-    for _ in $(rounds 0.1); do
-        shown_handle "$(field "$board" 1)" || break
-        sleep 0.1
-    done
-    shown_handle "$(field "$board" 1)" && fail "the board is still shown beside the menu"
+    wait_hidden "$board" "the board is still shown beside the menu"
     echo "$menu"
 }
 

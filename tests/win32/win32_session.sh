@@ -13,6 +13,7 @@
 #   window_line TITLE          waits for the visible window with that title and prints its probe
 #                              line (handle, class, owner, client corner and size, title, texts);
 #   board_line                 the same for the one window shown besides the menu, the board;
+#   wait_hidden LINE WHAT      waits until that window is no longer shown, else fails with WHAT;
 #   message_box_of HANDLE      waits for the message box (class #32770) owned by that window;
 #   click_client LINE X Y      clicks the window of LINE at (X, Y) of its client area;
 #   close_box LINE             clicks its close box, on the caption's right;
@@ -82,6 +83,15 @@ board_line() {
 # Whether the window with handle $1 is still shown.
 shown_handle() {
     probe_lines | cut -f 1 | grep -qx "$1"
+}
+
+# Waits until the window of probe line $1 is no longer shown; fails saying $2 if it stays.
+wait_hidden() {
+    for _ in $(rounds 0.1); do
+        shown_handle "$(field "$1" 1)" || return 0
+        sleep 0.1
+    done
+    fail "$2"
 }
 
 message_box_of() {
