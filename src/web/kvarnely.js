@@ -327,9 +327,10 @@
             element.dataset.window = name;
             // An application to a screen reader, as a window of the desktop is: Orca leaves every
             // key to it, in no browse mode of its own, and says where the program moves the
-            // focus even when the control that had it has just gone with its window.
+            // focus even when the control that had it has just gone with its window. Unnamed:
+            // the window's name is its controls' group's (or grid's), which a reader says with
+            // the focus; read out as the page loads, a named application said it a second time.
             element.setAttribute('role', 'application');
-            element.setAttribute('aria-label', accessibleName);
             const bar = make('div', 'caption', element);
             bar.style.height = `${CAPTION}px`;
             const win = {element, name: accessibleName, controls: new Map(), labels: new Map(),

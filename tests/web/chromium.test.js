@@ -58,7 +58,7 @@ describe('the menu', () => {
         const menu = theWindow(state);
         assert.equal(menu.id, 'Form3');
         assert.equal(menu.role, 'application');
-        assert.equal(menu.label, MENU_CAPTION);
+        assert.equal(menu.label, null);
         assert.equal(menu.caption, MENU_CAPTION);
         assert.equal(menu.close, 'Закрыть');
         assert.deepEqual(menu.client, [447, 142]);
@@ -104,7 +104,7 @@ describe('the boards', () => {
             const state = await openBoard(page, id);
             const shown = theWindow(state);
             assert.equal(shown.role, 'application');
-            assert.equal(shown.label, board.level);
+            assert.equal(shown.label, null);
             assert.equal(shown.caption, '');
             assert.equal(shown.close, 'Закрыть');
             assert.deepEqual(shown.client, board.client);
@@ -186,9 +186,9 @@ it('a Professional game by keys alone, from the menu back to the menu', () => wi
     assert.equal(state.focus, 'Command1');
 }));
 
-// What a screen reader gets, from Chromium's accessibility tree: each window an application
-// named as the program names it (so that Orca leaves the keys to it and says where the focus
-// goes), the cells buttons in a grid of three rows, named by place and mark, taken ones
+// What a screen reader gets, from Chromium's accessibility tree: each window an application (so
+// that Orca leaves the keys to it and says where the focus goes), named by the group of its
+// controls, the cells buttons in a grid of three rows, named by place and mark, taken ones
 // unavailable, and what the program says in the window's live region.
 it('shows a screen reader the windows, the grid of cells and what the program says', () => withSite(async (page) => {
     const session = await page.createCDPSession();
@@ -213,16 +213,15 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     };
     const said = (what) => waitState(page, (s) => s.windows[0]?.announcement?.text === what, `«${what}» in the live region`);
     let ax = await tree();
-    assert.ok(ax.named('application').includes(MENU_CAPTION), `applications: ${ax.named('application')}`);
     for (const button of MENU_BUTTONS) assert.ok(ax.named('button').includes(button.caption), `no button ${button.caption}`);
     assert.ok(ax.named('image').includes(BANNER_TEXT), `images: ${ax.named('image')}`);
     // A window's name is said as the focus comes into the group of its controls (the menu's
     // buttons, a board's grid); the live region keeps quiet, or the name would be heard twice.
     assert.deepEqual(ax.named('group'), [MENU_CAPTION]);
+    assert.deepEqual(ax.named('application').filter(Boolean), [], 'the window itself is unnamed');
 
     await openBoard(page, 'Form4');
     ax = await tree();
-    assert.ok(ax.named('application').includes('Профессионал'), `applications: ${ax.named('application')}`);
     assert.deepEqual(ax.grid, ['Профессионал']);
     const rowsOf = (marks) => [0, 1, 2].map((row) => [0, 1, 2].map((column) => {
         const cell = column * 3 + row;
