@@ -96,13 +96,9 @@ start_orca() {
     orca_top=$!
     # Its start is awaited as its own words, however long a loaded machine makes it, as long as
     # its log grows.
-    local quiet_since=$SECONDS size=-1 grown
+    orca_watch_log
     while ! grep -q 'ORCA: Startup complete' "$work/orca.log"; do
-        grown=$(stat -c %s "$work/orca.log")
-        if [ "$grown" != "$size" ]; then
-            size=$grown
-            quiet_since=$SECONDS
-        elif [ $((SECONDS - quiet_since)) -ge "$orca_silence" ]; then
+        if orca_fell_silent; then
             orca_log_tail
             fail "Orca stopped on its way up: nothing more in its log for $orca_silence s"
         fi
@@ -118,6 +114,24 @@ start_orca() {
     done
 }
 
+# Starts watching Orca's log for silence; orca_fell_silent then says whether it has not grown for
+# orca_silence seconds on end (each call looks once).
+orca_watch_log() {
+    orca_log_size=-1
+    orca_quiet_since=$SECONDS
+}
+
+orca_fell_silent() {
+    local grown
+    grown=$(stat -c %s "$work/orca.log")
+    if [ "$grown" != "$orca_log_size" ]; then
+        orca_log_size=$grown
+        orca_quiet_since=$SECONDS
+        return 1
+    fi
+    [ $((SECONDS - orca_quiet_since)) -ge "$orca_silence" ]
+}
+
 orca_now() {
     "${orca_speech[@]}" last "$work/orca.log"
 }
@@ -127,8 +141,9 @@ orca_heard_since() {
 }
 
 expect_heard() {
-    local since=$1 what=$2 quiet_since=$SECONDS size=-1 grown heard text at latest missing
+    local since=$1 what=$2 heard text at latest missing
     shift 2
+    orca_watch_log
     while :; do
         heard=$(orca_heard_since "$since")
         latest=$since
@@ -142,13 +157,7 @@ expect_heard() {
             fi
         done
         [ ${#missing[@]} -eq 0 ] && echo "$latest" && return 0
-        grown=$(stat -c %s "$work/orca.log")
-        if [ "$grown" != "$size" ]; then
-            size=$grown
-            quiet_since=$SECONDS
-        elif [ $((SECONDS - quiet_since)) -ge "$orca_silence" ]; then
-            break
-        fi
+        orca_fell_silent && break
         kill -0 "$orca_top" 2>/dev/null || break
         sleep 0.2
     done
