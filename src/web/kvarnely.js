@@ -337,7 +337,11 @@
                          cells: [], density: 0, client: null, width, height, scale: 1,
                          pending: false, focus: null};
             picture(win, bar, 'icon16', 16, 16).className = 'icon';
-            make('span', 'title', bar).textContent = caption;
+            // The title is for the eye: a reader hears the window's name from its group or grid,
+            // and one presenting the application would take the title for its name, a second time.
+            const title = make('span', 'title', bar);
+            title.textContent = caption;
+            title.setAttribute('aria-hidden', 'true');
             const close = make('button', 'close', bar);
             close.type = 'button';
             close.tabIndex = -1;

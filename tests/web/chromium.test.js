@@ -219,6 +219,7 @@ it('shows a screen reader the windows, the grid of cells and what the program sa
     // buttons, a board's grid); the live region keeps quiet, or the name would be heard twice.
     assert.deepEqual(ax.named('group'), [MENU_CAPTION]);
     assert.deepEqual(ax.named('application').filter(Boolean), [], 'the window itself is unnamed');
+    assert.ok(!ax.named('StaticText').includes(MENU_CAPTION), 'the caption\'s title is not read as text');
 
     await openBoard(page, 'Form4');
     ax = await tree();
