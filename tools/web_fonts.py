@@ -40,7 +40,9 @@ def main(argv):
                 continue
             face, weight, italic, text = line.split("\t", 3)
             key = (face, int(weight), italic == "1")
-            faces.setdefault(key, set()).update(text)
+            # With a space, the face is the first available font of its label: without one the
+            # browser would look up the next family for the line's height.
+            faces.setdefault(key, {" "}).update(text)
     if not faces:
         print(f"web_fonts: {labels} lists no label", file=sys.stderr)
         return 1
