@@ -83,8 +83,9 @@ for group in "${@:-play}"; do
             ;;
         web)
             # the core in WebAssembly (emscripten brings the Node.js it runs on), the art made
-            # into PNG and Liberation Serif cut down to the banners' characters (pyftsubset)
-            packages+=(emscripten cmake ninja-build make python3 fonttools fonts-liberation2)
+            # into PNG, the first frame's into WebP (cwebp), and Liberation Serif cut down to the
+            # banners' characters (pyftsubset)
+            packages+=(emscripten cmake ninja-build make python3 fonttools fonts-liberation2 webp)
             ;;
         web-test)
             # Debian's Chromium and Firefox ESR, driven by puppeteer-core; python3's http.server

@@ -4,7 +4,7 @@
 // one CSS pixel to a device pixel, so that a visitor sees the menu as soon as the page itself is
 // in, before the program, its style sheet and its pictures would come in files of their own.
 //
-//   node tools/web_first_frame.js TEMPLATE.html CORE.js STYLE.css ART_DIR OUT.html
+//   node tools/web_first_frame.js TEMPLATE.html CORE.js STYLE.css ART_DIR CWEBP OUT.html
 //
 // CORE.js is the built program (kvarnely-core.js, the page's script at its end). It runs here
 // over a small document of this file's, as it starts in a browser; the menu it builds is
@@ -17,13 +17,14 @@
 'use strict';
 
 const crypto = require('node:crypto');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const [templateFile, coreFile, styleFile, artDir, outFile] = process.argv.slice(2);
+const [templateFile, coreFile, styleFile, artDir, cwebp, outFile] = process.argv.slice(2);
 if (!outFile) {
-    console.error('usage: web_first_frame.js TEMPLATE.html CORE.js STYLE.css ART_DIR OUT.html');
+    console.error('usage: web_first_frame.js TEMPLATE.html CORE.js STYLE.css ART_DIR CWEBP OUT.html');
     process.exit(2);
 }
 
@@ -189,6 +190,15 @@ setImmediate(() => {
     write(menu, width, height);
 });
 
+// A picture as a data: address, in lossless WebP where that is smaller than its PNG (the banner
+// by a fifth): the same pixels, sooner in on a slow line.
+function inlined(file) {
+    const png = fs.readFileSync(file);
+    const webp = execFileSync(cwebp, ['-quiet', '-lossless', '-z', '9', '-metadata', 'none', '-o', '-', '--', file]);
+    return webp.length < png.length ? `data:image/webp;base64,${webp.toString('base64')}`
+        : `data:image/png;base64,${png.toString('base64')}`;
+}
+
 const escapeText = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');
 const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text).digest('base64')}'`;
@@ -215,8 +225,7 @@ function write(menu, width, height) {
             element.classList.add(rules.get(style));
         }
         if (element.tagName === 'IMG') {
-            const file = path.join(artDir, path.basename(element.getAttribute('src')));
-            element.src = `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`;
+            element.src = inlined(path.join(artDir, path.basename(element.getAttribute('src'))));
         }
         const tag = element.tagName.toLowerCase();
         const attributes = [...element.attributes]
