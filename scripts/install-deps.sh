@@ -84,8 +84,9 @@ for group in "${@:-play}"; do
         web)
             # the core in WebAssembly (emscripten brings the Node.js it runs on), the art made
             # into PNG, the first frame's into WebP (cwebp), and Liberation Serif cut down to the
-            # banners' characters (pyftsubset)
-            packages+=(emscripten cmake ninja-build make python3 fonttools fonts-liberation2 webp)
+            # banners' characters (pyftsubset, writing WOFF2 with python3-brotli)
+            packages+=(emscripten cmake ninja-build make python3 fonttools python3-brotli
+                       fonts-liberation2 webp)
             ;;
         web-test)
             # Debian's Chromium and Firefox ESR, driven by puppeteer-core; python3's http.server

@@ -8,7 +8,7 @@ LABELS.tsv has one banner label a line: face, weight, italic (0 or 1) and text, 
 the build's banner_fonts program prints them from the designs. Every face the designs ask for is
 drawn with Liberation Serif, as on Linux, which is metric-compatible with Times New Roman: its
 bold, italic or regular file from FONT_DIR, cut by pyftsubset (fonttools) to the characters of
-that face's labels, goes into the sheet as a WOFF data: URL, which a page opened from disk may
+that face's labels, goes into the sheet as a WOFF2 data: URL, which a page opened from disk may
 load as well as a served one.
 """
 
@@ -50,12 +50,12 @@ def main(argv):
     with tempfile.TemporaryDirectory() as scratch:
         for (face, weight, italic), characters in sorted(faces.items()):
             source = os.path.join(font_dir, liberation_file(weight, italic))
-            cut = os.path.join(scratch, "cut.woff")
+            cut = os.path.join(scratch, "cut.woff2")
             with open(os.path.join(scratch, "text"), "w", encoding="utf-8") as text:
                 text.write("".join(sorted(characters)))
             try:
                 subprocess.run(["pyftsubset", source, f"--text-file={text.name}",
-                                "--flavor=woff", "--no-hinting", "--drop-tables+=FFTM",
+                                "--flavor=woff2", "--no-hinting", "--drop-tables+=FFTM",
                                 f"--output-file={cut}"],
                                check=True)
             except (OSError, subprocess.CalledProcessError) as error:
@@ -68,7 +68,7 @@ def main(argv):
                 f"    font-family: {css_string(face)};\n"
                 f"    font-weight: {weight};\n"
                 f"    font-style: {'italic' if italic else 'normal'};\n"
-                f"    src: url(data:font/woff;base64,{data}) format(\"woff\");\n"
+                f"    src: url(data:font/woff2;base64,{data}) format(\"woff2\");\n"
                 "}\n")
     with open(out, "w", encoding="utf-8") as sheet:
         sheet.write("/* The banners' faces, drawn with Liberation Serif (SIL Open Font License"
