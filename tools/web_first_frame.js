@@ -12,8 +12,9 @@
 // (the page's security policy allows no style attribute), its pictures the 1x art inlined.
 // The copy stands where the program will put its menu (centred in the page's viewport) and is
 // shown only where it fits whole on a 1x screen; kvarnely.js then takes over from it. In
-// TEMPLATE.html, @STYLE@ becomes STYLE.css with the copy's rules, @FIRST_FRAME@ the copy, and
-// @SCRIPT_HASHES@ and @STYLE_HASHES@ the hashes of the page's inline scripts and style.
+// TEMPLATE.html, @STYLE@ becomes STYLE.css with the copy's rules but only the faces the copy's
+// words are in, @LATER_STYLE@ the other faces, @FIRST_FRAME@ the copy, and @SCRIPT_HASHES@ and
+// @STYLE_HASHES@ the hashes of the page's inline scripts and styles.
 'use strict';
 
 const crypto = require('node:crypto');
@@ -235,8 +236,25 @@ function write(menu, width, height) {
     };
     const frame = `<div id="first-frame" aria-hidden="true">${markup(menu)}</div>`;
     const fits = `(min-width: ${width}px) and (min-height: ${height}px) and (resolution: 1dppx)`;
+    // The faces the first frame's words are in come with it; the others (the boards') in a
+    // style after it, which the page does not wait for before showing the frame.
+    const faceRule = /@font-face \{[^}]*\}\n/g;
+    const sheet = fs.readFileSync(styleFile, 'utf8');
+    const used = new Set();
+    const collect = (element) => {
+        const family = element.styles.get('font-family');
+        if (family && element.text) {
+            const name = family.split(',')[0].trim().replace(/^"(.*)"$/, '$1');
+            used.add(`${name}|${element.styles.get('font-weight')}|${element.styles.get('font-style')}`);
+        }
+        element.children.forEach(collect);
+    };
+    collect(menu);
+    const descriptor = (rule, name) => new RegExp(`${name}: "?([^";]*)"?;`).exec(rule)[1];
+    const needed = (rule) => used.has(['font-family', 'font-weight', 'font-style'].map((d) => descriptor(rule, d)).join('|'));
+    const faces = sheet.match(faceRule) ?? [];
     const style = [
-        fs.readFileSync(styleFile, 'utf8').trimEnd(),
+        sheet.replace(faceRule, (rule) => (needed(rule) ? rule : '')).trimEnd(),
         '/* The first frame, where it fits on a 1x screen: laid out with the page, seen once it is',
         '   ready, until then the page is loading. */',
         '#first-frame { visibility: hidden; }',
@@ -253,7 +271,15 @@ function write(menu, width, height) {
 
     let html = fs.readFileSync(templateFile, 'utf8')
         .replace('@STYLE@', () => style)
+        .replace('@LATER_STYLE@', () => faces.filter((rule) => !needed(rule)).join(''))
         .replace('@FIRST_FRAME@', () => frame);
+    // The inline scripts and styles without their comments and indents: the page comes in
+    // sooner on a slow line, and the source keeps its words.
+    html = html.replace(/<(script|style)>([^]*?)<\/\1>/g, (_, tag, body) => {
+        const lines = (tag === 'style' ? body.replace(/\/\*[^]*?\*\//g, '') : body).split('\n')
+            .map((line) => line.trim()).filter((line) => line && !line.startsWith('//'));
+        return `<${tag}>${lines.join('\n')}\n</${tag}>`;
+    });
     const inline = (tag) => [...html.matchAll(new RegExp(`<${tag}>([^]*?)</${tag}>`, 'g'))].map((m) => hash(m[1])).join(' ');
     html = html.replace('@SCRIPT_HASHES@', inline('script')).replace('@STYLE_HASHES@', inline('style'));
     fs.writeFileSync(outFile, html);

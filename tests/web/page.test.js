@@ -293,10 +293,13 @@ for (const [engine, launch] of [['Chromium', launchChromium], ['Firefox', launch
                         return { frame, labels };
                     }, selector);
                     const first = await look('#first-frame .window');
-                    // The banners' faces are in once each, by their own names, loaded with the page
-                    // itself: a face still to load would have the labels laid out in another font.
-                    const faces = await page.evaluate(() => [...document.fonts].map((f) => `${f.family} ${f.status}`).sort());
-                    assert.deepEqual(faces, ['MS Serif loaded', 'Times New Roman loaded']);
+                    // The banners' faces are in once each; the menu's is loaded with the page itself
+                    // (one still to load would have its label laid out in another font), the
+                    // boards' comes after the first frame.
+                    const faces = await page.evaluate(() => [...document.fonts]
+                        .map((f) => [f.family.replace(/^"(.*)"$/, '$1'), f.status]).sort());
+                    assert.deepEqual(faces.map(([family]) => family), ['MS Serif', 'Times New Roman']);
+                    assert.equal(faces[0][1], 'loaded');
                     const loading = await page.$eval('#loading', (p) => p.checkVisibility({ visibilityProperty: true }));
                     const fits = viewport.width >= 449 && viewport.height >= 163;
                     assert.equal(Boolean(first), fits, 'the first frame shown');
