@@ -655,15 +655,38 @@
             },
         }).ready.catch(failed);
     }
+    // Once the page's first frame is painted: compiling the program before would hold that frame
+    // back. A hidden page paints no frame, and starts at once.
+    function afterFirstPaint(run) {
+        let done = false;
+        const once = () => {
+            if (!done) {
+                done = true;
+                run();
+            }
+        };
+        if (document.visibilityState === 'hidden') {
+            once();
+            return;
+        }
+        document.addEventListener('visibilitychange', once, {once: true});
+        requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = once;
+            channel.port2.postMessage(0);
+        });
+    }
     if (getComputedStyle(desktop).position !== 'fixed') {
         failed();
     } else {
-        try {
-            start();
-        } catch (error) {
-            console.error(error);
-            failed();
-        }
+        afterFirstPaint(() => {
+            try {
+                start();
+            } catch (error) {
+                console.error(error);
+                failed();
+            }
+        });
     }
 
     // Installing and working offline need a server; a page opened from disk may not even read
