@@ -213,6 +213,13 @@ function write(menu, width, height) {
     menu.querySelectorAll('.announcement').forEach((region) => {
         region.parent.children = region.parent.children.filter((c) => c !== region);
     });
+    // A label drawn as a picture (the blinking line) is left in its hidden look, in which the
+    // banner shows its own copy of the line: its picture would hold the frame back on a slow line.
+    menu.querySelectorAll('.label').filter((label) => label.children.some((c) => c.tagName === 'IMG'))
+        .forEach((label) => {
+            label.children = [];
+            label.style.visibility = 'hidden';
+        });
     // The control the program gives the focus to is drawn with its ring.
     menu.querySelectorAll('[tabindex="0"]').forEach((e) => e.classList.add('first-focus'));
     menu.querySelectorAll('[tabindex]').forEach((e) => e.setAttribute('tabindex', '-1'));
