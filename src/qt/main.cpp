@@ -32,6 +32,10 @@ int main(int argc, char* argv[]) {
         return command.exitCode;
     }
 
+    // Under X, Qt shares its window images with the server and, before painting over pixels it
+    // has just sent, waits for the server to have read them: a click's cross would wait behind the
+    // press's focus rectangle. The windows are small, so sending their pixels costs less.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     const QtMessageHandler previous = qInstallMessageHandler(displayGuard);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);

@@ -34,6 +34,18 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     }
 }
 
+// The focus rectangle stands inside the frame, so only the inside changes with the focus.
+void PictureBox::focusInEvent(QFocusEvent* /*event*/) {
+    update(contentsRect());
+}
+
+// Repainted once the events already waiting are handled: when a click takes the focus to another
+// box, the picture its release puts there reaches the screen without waiting for this box.
+void PictureBox::focusOutEvent(QFocusEvent* /*event*/) {
+    QMetaObject::invokeMethod(
+        this, [this] { update(contentsRect()); }, Qt::QueuedConnection);
+}
+
 // Only the focus widget of the active window has the focus, so an inactive window shows none.
 void PictureBox::paintFocus(QPainter& painter) const {
     if (!hasFocus()) {

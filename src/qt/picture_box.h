@@ -25,6 +25,8 @@ protected:
     void setFocusMark(FocusMark mark) { focusMark_ = mark; }
 
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintFocus(QPainter& painter) const;

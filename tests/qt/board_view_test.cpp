@@ -105,6 +105,19 @@ TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
     EXPECT_GT(blue, 100) << "the cross should show in the cell";
 }
 
+// What the window shows of the cell, as painted into its backing store.
+QImage shownCell(BoardView& view, CellIndex index) {
+    QPaintDevice* device = view.backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image) {
+        ADD_FAILURE() << "the backing store is not an image";
+        return {};
+    }
+    const CellWidget& cell = view.cell(index);
+    return static_cast<const QImage*>(device)
+        ->copy(QRect(cell.mapTo(&view, QPoint()), cell.size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // A mark is painted into the window the moment it is shown, not once the event in hand is done:
 // a click's cross is on screen before the program works out the reply.
 TEST(BoardView, AMarkIsPaintedAtOnce) {
@@ -112,15 +125,27 @@ TEST(BoardView, AMarkIsPaintedAtOnce) {
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::sendPostedEvents();
-    CellWidget& cell = view.cell(4);
     view.showPicture(4, Image::Cross);
+    EXPECT_EQ(shownCell(view, 4),
+              view.cell(4).grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
 
-    QPaintDevice* device = view.backingStore()->paintDevice();
-    ASSERT_EQ(device->devType(), QInternal::Image);
-    const QImage window = *static_cast<const QImage*>(device);
-    const QImage shown = window.copy(QRect(cell.mapTo(&view, QPoint()), cell.size()));
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-              cell.grab().toImage().convertToFormat(QImage::Format_RGB32));
+// A click moves the focus and shows its cross at once; the cell that lost the focus is painted
+// without its focus rectangle once the events in hand are done.
+TEST(BoardView, TheCellThatLosesTheFocusIsRepaintedWithoutIt) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.focusCell(0);
+    QCoreApplication::sendPostedEvents();
+    const QImage unfocused = shownCell(view, 1);
+    ASSERT_NE(shownCell(view, 0), unfocused) << "no focus rectangle";
+
+    view.focusCell(4);
+    view.showPicture(4, Image::Cross);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shownCell(view, 0), unfocused);
 }
 
 TEST(BoardView, DisablingACellChangesNothingOnScreen) {
