@@ -34,8 +34,11 @@ int main(int argc, char* argv[]) {
 
     // Under X, Qt shares its window images with the server and, before painting over pixels it
     // has just sent, waits for the server to have read them: a click's cross would wait behind the
-    // press's focus rectangle. The windows are small, so sending their pixels costs less.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    // press's focus rectangle. The windows are small, so sending their pixels costs less. A
+    // player's own setting stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     const QtMessageHandler previous = qInstallMessageHandler(displayGuard);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(previous);
