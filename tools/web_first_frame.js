@@ -249,16 +249,10 @@ function write(menu, width, height) {
     // style after it, which the page does not wait for before showing the frame.
     const faceRule = /@font-face \{[^}]*\}\n/g;
     const sheet = fs.readFileSync(styleFile, 'utf8');
-    const used = new Set();
-    const collect = (element) => {
-        const family = element.styles.get('font-family');
-        if (family && element.text) {
-            const name = family.split(',')[0].trim().replace(/^"(.*)"$/, '$1');
-            used.add(`${name}|${element.styles.get('font-weight')}|${element.styles.get('font-style')}`);
-        }
-        element.children.forEach(collect);
-    };
-    collect(menu);
+    const used = new Set([menu, ...menu.descendants()]
+        .filter((e) => e.text && e.styles.has('font-family'))
+        .map((e) => [e.styles.get('font-family').split(',')[0].trim().replace(/^"(.*)"$/, '$1'),
+            e.styles.get('font-weight'), e.styles.get('font-style')].join('|')));
     const descriptor = (rule, name) => new RegExp(`${name}: "?([^";]*)"?;`).exec(rule)[1];
     const needed = (rule) => used.has(['font-family', 'font-weight', 'font-style'].map((d) => descriptor(rule, d)).join('|'));
     const faces = sheet.match(faceRule) ?? [];
