@@ -125,8 +125,6 @@ const byId = (id) => body.descendants().find((e) => e.getAttribute('id') === id)
 const document = {
     fonts: [],
     readyState: 'complete',
-    // Nothing is painted here, so the program starts at once.
-    visibilityState: 'hidden',
     body,
     head: new Element('head'),
     documentElement: { clientHeight: 768 },

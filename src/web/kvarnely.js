@@ -655,38 +655,15 @@
             },
         }).ready.catch(failed);
     }
-    // Once the page's first frame is painted: compiling the program before would hold that frame
-    // back. A hidden page paints no frame, and starts at once.
-    function afterFirstPaint(run) {
-        let done = false;
-        const once = () => {
-            if (!done) {
-                done = true;
-                run();
-            }
-        };
-        if (document.visibilityState === 'hidden') {
-            once();
-            return;
-        }
-        document.addEventListener('visibilitychange', once, {once: true});
-        requestAnimationFrame(() => {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = once;
-            channel.port2.postMessage(0);
-        });
-    }
     if (getComputedStyle(desktop).position !== 'fixed') {
         failed();
     } else {
-        afterFirstPaint(() => {
-            try {
-                start();
-            } catch (error) {
-                console.error(error);
-                failed();
-            }
-        });
+        try {
+            start();
+        } catch (error) {
+            console.error(error);
+            failed();
+        }
     }
 
     // Installing and working offline need a server; a page opened from disk may not even read
@@ -697,11 +674,16 @@
         manifest.rel = 'manifest';
         manifest.href = 'manifest.webmanifest';
         if ('serviceWorker' in navigator) {
-            window.addEventListener('load', () => {
+            const register = () => {
                 navigator.serviceWorker.register('service-worker.js').catch((error) => {
                     console.warn(`Кварнелы: без работы вне сети (${error.message})`);
                 });
-            });
+            };
+            if (document.readyState === 'complete') {
+                register();
+            } else {
+                window.addEventListener('load', register);
+            }
         }
     }
 })();

@@ -66,7 +66,8 @@ async function framePixels(browser, frames, regions) {
 }
 
 // A first visit with the program held back until the test lets it in: the page stands on what it
-// brings itself. Gives the page, once the page's first frame is up, and the release.
+// brings itself, and asks for the program only once its first frame is painted. Gives the page,
+// once the page's first frame is up, and the release.
 async function heldProgram(browser, viewport) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -81,8 +82,27 @@ async function heldProgram(browser, viewport) {
             request.continue();
         }
     });
+    // Whether the program was asked for only after a frame had begun with the first frame shown:
+    // asked for before, it would hold that frame back.
+    await page.evaluateOnNewDocument(() => {
+        let framed = false;
+        new MutationObserver((changes) => {
+            for (const change of changes) {
+                if (change.target === document.body && document.body.classList.contains('first-frame')) {
+                    requestAnimationFrame(() => { framed = true; });
+                }
+                for (const node of change.addedNodes) {
+                    if (node.tagName === 'SCRIPT' && /kvarnely-core\.js$/.test(node.src)) {
+                        window.askedAfterFrame = framed;
+                    }
+                }
+            }
+        }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['class'] });
+    });
     const loaded = page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.body?.classList.contains('first-frame'), { polling: 50 });
+    await page.waitForFunction(() => window.askedAfterFrame !== undefined, { polling: 50 });
+    assert.equal(await page.evaluate(() => window.askedAfterFrame), true, 'the program was asked for before the first frame was painted');
     return {
         page,
         release: async () => {
