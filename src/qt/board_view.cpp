@@ -6,6 +6,7 @@
 #include "qt/pixels.h"
 #include "qt/shared_art.h"
 #include "qt/text.h"
+#include "qt/xlib_requests.h"
 
 namespace kvarnely::qt {
 
@@ -56,12 +57,15 @@ BoardView::BoardView(const QString& name, const BoardDesign& design)
     }
 }
 
-// Painted and sent to the screen at once, not once the event is done: a click's cross shows
-// before the reply is worked out and the rest of the move is drawn.
+// Painted, sent and shown at once, not once the event is done: a click's cross is on screen
+// before the reply is worked out and the rest of the move is drawn. Sending alone would not do:
+// the X server that the picture wakes often queues for this program's processor, and would run
+// only once the whole move is done.
 void BoardView::showPicture(CellIndex cell, Image image) {
     CellWidget& target = this->cell(cell);
     target.setPicture(ImageList1_.ListImages(static_cast<int>(image)));
     target.repaint(target.contentsRect());
+    waitForTheXServer();
 }
 
 void BoardView::enableCell(CellIndex cell, bool enabled) {

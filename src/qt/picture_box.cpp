@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/picture_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -20,7 +21,11 @@ void PictureBox::setPicture(const QPixmap& picture) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    // A picture or a focus change repaints only the inside; the frame, the costliest part to
+    // draw, is drawn only when the repaint reaches it.
+    if (!contentsRect().contains(event->rect())) {
+        QFrame::paintEvent(event);
+    }
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     if (focusMark_ == FocusMark::UnderPicture) {

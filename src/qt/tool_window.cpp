@@ -50,7 +50,8 @@ void ToolWindow::open() {
     show();
     // Window managers may leave a new tool window unfocused; the player expects to use it at once.
     activateWindow();
-    letXlibForgetItsRequests();
+    // Xlib keeps a record of the title just set until its next round trip.
+    waitForTheXServer();
 }
 
 void ToolWindow::retire() {

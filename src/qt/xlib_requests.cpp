@@ -8,7 +8,7 @@
 
 namespace kvarnely::qt {
 
-void letXlibForgetItsRequests() {
+void waitForTheXServer() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }

@@ -71,6 +71,24 @@ TEST(BoardView, ReportsTheLeftButtonsPressAndReleaseWithTheCellUnderIt) {
     }
 }
 
+// A cell stands sunken in a 3-D frame: its top and left edges dark, its bottom and right ones
+// light, all round the face.
+TEST(BoardView, ACellStandsInASunkenFrame) {
+    BoardView view(QStringLiteral("Form1"), kForm1Design);
+    CellWidget& cell = view.cell(0);
+    const QImage image = cell.grab().toImage();
+    ASSERT_EQ(image.size(), QSize(33, 33));
+    const QColor face = cell.palette().color(QPalette::Button);
+    ASSERT_EQ(image.pixelColor(16, 16), face);
+    for (int along : {4, 16, 28}) {
+        SCOPED_TRACE(along);
+        EXPECT_LT(image.pixelColor(along, 0).lightness(), image.pixelColor(along, 32).lightness());
+        EXPECT_LT(image.pixelColor(0, along).lightness(), image.pixelColor(32, along).lightness());
+        EXPECT_NE(image.pixelColor(along, 0), face);
+        EXPECT_NE(image.pixelColor(32, along), face);
+    }
+}
+
 // The mark stands unscaled in the frame's inner corner on the face colour, cut at the inner edge;
 // the frame and everything else stay as an empty cell has them.
 TEST(BoardView, AMarkIsDrawnFromTheInnerCornerOverTheCellsFace) {
